@@ -1,0 +1,23 @@
+#pragma once
+
+#include "heic_state.h"
+
+#include <QtGlobal>
+
+// What the new iloc box of a rebuilt file holds for one combination of
+// capture layout, box order and source item count E.
+struct IlocPlan {
+    quint16 itemCount = 0;
+    quint16 tiles = 0;     // tile items 1 .. tiles
+    quint16 gridId = 0;
+    quint32 firstOffset = 0; // added to the output length after the iloc header
+};
+
+// The layout that the rebuild uses for a box order: the first layout of that
+// order, in the rebuild's order of preference, whose flag is set in the repair
+// state. False when there is none.
+bool chooseHeicVariant(HeicBoxLayout order, HeicTileLayout* layout);
+
+// The iloc plan of a layout for the source's item count E and the damaged
+// file's slice count; false when the layout does not accept E.
+bool planHeicIloc(HeicTileLayout layout, int entryCount, int sliceCount, IlocPlan* plan);
