@@ -4,7 +4,12 @@
 // of the undamaged photos not listed identical. Arguments: photos (default
 // 4), damages per photo (default 25), width and height (default 800 x 600),
 // and a folder to keep the inputs listed below 30 dB in (none by default).
+// With "--cases FOLDER" it runs the check set of real photos instead (made
+// there by ../shared/photos/make-cases unless FOLDER holds one): counts per
+// kind of damage, the healthy cases listed identical, and the changed
+// quantization values mended; the cases off their goal are named.
 
+#include "check_set.h"
 #include "global_state.h"
 #include "jpeg_fixture.h"
 #include "photo_fixture.h"
@@ -12,9 +17,11 @@
 #include "scan_damage.h"
 
 #include <QDir>
+#include <QMap>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 
@@ -39,6 +46,66 @@ QImage repaired(const QString& inputs, const QString& work, const QByteArray& by
                                                         : QImage();
 }
 
+// What the repair gave for one case of the check set.
+enum class Outcome { Identical, Good, Poor, Failed };
+
+Outcome outcomeOf(const checkset::Case& c)
+{
+    const QString listed = repairrun::listedPhoto(c.file);
+    if (listed.isEmpty())
+        return Outcome::Failed;
+    const QImage out = repairrun::decodeFile(listed);
+    const QImage original = repairrun::decodeFile(c.original);
+    if (out == original)
+        return Outcome::Identical;
+    if (c.expect == QLatin1String("dqt-mended")) {
+        const double damaged = fixture::psnr(repairrun::decodeFile(c.file), original);
+        return fixture::psnr(out, original) >= damaged ? Outcome::Good : Outcome::Poor;
+    }
+    return fixture::psnr(out, original) >= kListedQuality ? Outcome::Good : Outcome::Poor;
+}
+
+// Whether an outcome misses what the case expects.
+bool offGoal(const checkset::Case& c, Outcome outcome)
+{
+    if (c.expect == QLatin1String("identical"))
+        return outcome != Outcome::Identical;
+    if (c.expect == QLatin1String("dqt-mended"))
+        return outcome == Outcome::Poor || outcome == Outcome::Failed;
+    return outcome == Outcome::Poor;
+}
+
+int runCheckSet(const QString& folder)
+{
+    QVector<checkset::Case> cases = checkset::read(folder);
+    QString error;
+    if (cases.isEmpty())
+        cases = checkset::make(folder, &error);
+    if (cases.isEmpty()) {
+        std::printf("no check set: %s\n", qPrintable(error));
+        return 1;
+    }
+    repairrun::prepareWorkFolder();
+    QMap<QString, std::array<int, 4>> counts; // per kind: identical, >= 30 dB, below, failed
+    int off = 0;
+    for (const checkset::Case& c : qAsConst(cases)) {
+        const Outcome outcome = outcomeOf(c);
+        ++counts[c.kind][std::size_t(outcome)];
+        if (offGoal(c, outcome)) {
+            ++off;
+            std::printf("  off goal: %s (%s)\n", qPrintable(c.name), qPrintable(c.kind));
+        }
+    }
+    std::printf("check set of %d cases (%s):\n", int(cases.size()), qPrintable(folder));
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        std::printf("  %-22s identical %3d, listed >= %.0f dB %3d, listed below %3d, failed %3d\n",
+                    qPrintable(it.key()), it.value()[0], kListedQuality, it.value()[1], it.value()[2],
+                    it.value()[3]);
+    }
+    std::printf("cases off their goal: %d\n", off);
+    return 0;
+}
+
 int argument(int argc, char** argv, int index, int otherwise)
 {
     return argc > index ? std::atoi(argv[index]) : otherwise;
@@ -52,6 +119,8 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     QTemporaryDir dir;
     qputenv("TMPDIR", dir.path().toUtf8());
+    if (argc > 2 && qstrcmp(argv[1], "--cases") == 0)
+        return runCheckSet(QString::fromLocal8Bit(argv[2]));
     const int photos = argument(argc, argv, 1, 4);
     const int perPhoto = argument(argc, argv, 2, 25);
     const int width = argument(argc, argv, 3, 800);

@@ -18,25 +18,29 @@ qint64 componentBlocksBeyond(BoundedDecoder& image, int component)
     if (!table)
         return 0;
     const jpeg_component_info& info = image.info().comp_info[component];
-    // A block's mean is DC x step / 8 above the middle of the range; the
-    // rounding of DC moves it by up to step / 16.
     const qint64 step = table->quantval[0];
-    const qint64 middle = qint64(1) << (image.info().data_precision - 1);
-    const qint64 margin = step / 16 + 1 + kOvershootLevels;
-    const qint64 lowest = (-middle - margin) * 8;
-    const qint64 highest = (middle - 1 + margin) * 8;
+    const DcRange range = dcRange(step, image.info().data_precision);
     qint64 beyond = 0;
     for (JDIMENSION row = 0; row < info.height_in_blocks; ++row) {
         JBLOCKROW blocks = image.blockRow(component, row);
         for (JDIMENSION b = 0; b < info.width_in_blocks; ++b) {
             const qint64 dc = qint64(blocks[b][0]) * step;
-            beyond += dc < lowest || dc > highest ? 1 : 0;
+            beyond += dc < range.lowest || dc > range.highest ? 1 : 0;
         }
     }
     return beyond;
 }
 
 } // namespace
+
+DcRange dcRange(qint64 step, int precision)
+{
+    // A block's mean is DC x step / 8 above the middle of the range; the
+    // rounding of DC moves it by up to step / 16.
+    const qint64 middle = qint64(1) << (precision - 1);
+    const qint64 margin = step / 16 + 1 + kOvershootLevels;
+    return {(-middle - margin) * 8, (middle - 1 + margin) * 8};
+}
 
 bool blockLevelsBeyondRange(const QString& path, qint64 cpuBudget)
 {

@@ -2,6 +2,16 @@
 
 #include <QString>
 
+// The DC values times their quantization step that an encoder can write
+// for samples of `precision` bits: a block's mean lies inside the sample
+// range, within the rounding of its DC value and the overshoot an encoder
+// may give saturated areas to hide their ringing.
+struct DcRange {
+    qint64 lowest;
+    qint64 highest;
+};
+DcRange dcRange(qint64 step, int precision);
+
 // Whether blocks of the image hold a mean level that no encoder writes: an
 // encoder codes samples of its range, so each block's DC value gives a mean
 // inside that range, within the rounding its quantization allows. A wrong

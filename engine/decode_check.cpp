@@ -7,10 +7,13 @@
 #include "picture_verdict.h"
 #include "quant_table_check.h"
 #include "quant_table_evidence.h"
+#include "level_shift.h"
+#include "scan_walk.h"
 #include "table_verdicts.h"
 #include "tables/quantization/quality_tables.h"
 
 #include <QVector>
+#include <algorithm>
 
 namespace {
 
@@ -82,6 +85,26 @@ bool blockLevelsFit(const QString& path, const EighthPicture& picture, bool dama
     return !blockLevelsBeyondRange(path, checkBound - (BoundedDecoder::threadCpuNs() - started));
 }
 
+// The share of a picture's MCUs that damage confined to restart intervals
+// may take: even if every pixel there were as wrong as can be, the picture
+// keeps 30 dB against its undamaged decode.
+constexpr double kMostDamagedShare = 0.001;
+
+// The verdict on data the walk read: damage it found is kept only where it
+// is confined to restart intervals so small a share of the picture that
+// the rest, read intact, stands for it. Data that read intact can still
+// hold a DC value changed within its code, which moves every block after
+// it by one level: the picture and the block levels are judged for that,
+// on what they show and the frame's grid alone, so that every lossless
+// coding of the same picture gets the same verdict.
+bool evidenceAllows(const ScanEvidence& evidence, const McuBorders& borders)
+{
+    if (evidence.damaged)
+        return evidence.confined && evidence.damagedShare <= kMostDamagedShare;
+    return !breaksInsideRows(borders)
+        && std::none_of(evidence.levels.begin(), evidence.levels.end(), levelShiftInCodingOrder);
+}
+
 } // namespace
 
 bool imageDecodes(const QString& path, DataEnd end)
@@ -92,6 +115,13 @@ bool imageDecodes(const QString& path, DataEnd end)
     McuBorders borders;
     if (!decoder.readPicture(picture, borders, PictureDetail::Quick) || damagedTablesUsed(path, decoder))
         return false;
+    const ScanEvidence evidence = walkScans(path, end, decoder.cpuBound());
+    // Warnings the data's own consistency does not explain, bytes beyond
+    // the frame's MCUs, and data cut short (damage before the cut reads
+    // as a cut too) leave the picture to be judged.
+    const bool unexplained = evidence.strayBytesAtEnd || evidence.cut || decoder.corruptWarnings() > 0;
+    if (evidence.walked && (evidence.damaged || !unexplained))
+        return evidenceAllows(evidence, borders);
     // Data that runs out in an image that was all there was read out of
     // step: the decoder took more bits than the image has.
     if (end == DataEnd::Complete && decoder.earlyEnds() > 0)

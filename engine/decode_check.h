@@ -10,10 +10,16 @@ enum class DataEnd {
 
 // The test every repaired image must pass to be kept: the file decodes as a
 // JPEG, at a reduced size but through every stage of a decode, within
-// the decode bounds (see BoundedDecoder), and its picture is not broken: it
-// shows none of its quantization tables damaged (see tableSound). Only the
-// decoder's evidence and a break in the data's order count as damage, never
-// the picture's content: data that runs out of an image whose source was
+// the decode bounds (see BoundedDecoder), and shows none of its
+// quantization tables damaged (see tableSound). Then the data's own
+// evidence decides (see walkScans): damage the walk finds fails it unless
+// it is confined to restart intervals that hold at most a thousandth of
+// the picture, the rest read intact; data read intact fail only when their
+// block levels show a DC value changed within its code (see
+// levelShiftInCodingOrder). Frames the walk does not read (arithmetic
+// coding), and sequential data without restart markers that hold bytes
+// beyond the frame's MCUs, are judged by the decoder's evidence and the
+// picture, as follows. Data that runs out of an image whose source was
 // complete fails it; zero bytes before the end marker are no damage; a
 // progressive image with other damage reported fails, its damaged scan
 // touching every block; a sequential one fails when its blocks are noise or

@@ -127,6 +127,7 @@ private:
     qint64 tableSegment(qint64 p, qint64 length);
     qint64 startOfScan(qint64 p, qint64 length);
     qint64 scanDataStep(qint64 q, quint16 pair);
+    bool endsFile(qint64 eoi);
     void nodeAt(qint64 pos);
     void strayAt(qint64 q);
     void keepFindings();
@@ -394,7 +395,7 @@ qint64 MarkerWalk::markerStep(qint64 p, quint16 marker, qint64 length)
     case jpeg::kSOS:
         return startOfScan(p, length);
     case jpeg::kEOI:
-        if (m_kind != ScanKind::Main || p == m_size - 2) {
+        if (m_kind != ScanKind::Main || endsFile(p)) {
             nodeAt(p);
             return kEndWalk;
         }
@@ -451,12 +452,24 @@ qint64 MarkerWalk::startOfScan(qint64 p, qint64 length)
     return p + 2 + length;
 }
 
+// Whether the FF D9 at `eoi` ends the file: nothing but zero bytes, which
+// some writers pad a file with, follows it. Each zero run is read once at
+// most, as no other FF D9 lies inside it.
+bool MarkerWalk::endsFile(qint64 eoi)
+{
+    for (qint64 p = eoi + 2; p < m_size; ++p) {
+        if (m_in.byteAt(p) != 0)
+            return false;
+    }
+    return true;
+}
+
 // FF pairs that cannot stand in scan data are kept by their distance from
 // the SOS marker, so the rewrite neutralises them and the decoder reads on
 // instead of stopping there; an FF D9 that ends the file ends the walk.
 qint64 MarkerWalk::scanDataStep(qint64 q, quint16 pair)
 {
-    if (pair == jpeg::kEOI && q == m_size - 2) {
+    if (pair == jpeg::kEOI && endsFile(q)) {
         nodeAt(q);
         return kEndWalk;
     }

@@ -592,6 +592,20 @@ bool breaksInScanOrder(const McuBorders& borders, bool damageReported, int resta
     return false;
 }
 
+bool breaksInsideRows(const McuBorders& borders)
+{
+    if (tooSmallToJudge(borders))
+        return false;
+    const BorderSums sums(borders);
+    for (int row = 1; row + 1 < borders.rows; ++row) {
+        for (int column = kFewestColumns; column + kFewestColumns <= borders.columns; ++column) {
+            if (breaksAt(sums, row, column, borders.columns, false))
+                return true;
+        }
+    }
+    return false;
+}
+
 bool seamFromMadeUpMcus(const McuBorders& borders)
 {
     return borders.measuresShifts && !tooSmallToJudge(borders) && madeUpFrom(borders);

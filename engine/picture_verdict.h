@@ -43,6 +43,12 @@ bool tooSmallToJudge(const McuBorders& borders);
 // end, keep the picture's own texture.
 bool breaksInScanOrder(const McuBorders& borders, bool damageReported, int restartInterval);
 
+// The break of breaksInScanOrder that starts inside a row of MCUs, judged
+// on the picture alone, as data read intact leave it when a DC value was
+// changed within its code: no displacement, nor anything that depends on
+// how the data are coded.
+bool breaksInsideRows(const McuBorders& borders);
+
 // MCUs made up by the decoder: a damaged stretch that it decoded into more
 // MCUs than were coded there moves everything after it on by those MCUs, so
 // that from the next row on each row begins with the last MCUs of the row

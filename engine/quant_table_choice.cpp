@@ -3,6 +3,7 @@
 #include "bounded_decoder.h"
 #include "border_continuity.h"
 #include "quant_table_evidence.h"
+#include "scan_walk.h"
 #include "table_verdicts.h"
 #include "tables/quantization/quality_tables.h"
 
@@ -286,13 +287,13 @@ bool mended(BoundedDecoder& image, const SuspectQuantTable& suspect, const Table
 
 } // namespace
 
-void mendQuantTables(const QString& path, const QVector<SuspectQuantTable>& suspects)
+void mendQuantTables(const QString& path, const QVector<SuspectQuantTable>& suspects, DataEnd end)
 {
     table_verdicts::forgetAll();
     if (suspects.isEmpty())
         return;
     BoundedDecoder image(path);
-    if (!image.readCoefficients())
+    if (!image.readCoefficients() || walkScans(path, end, image.cpuBound()).codesOutOfStep)
         return;
     // The blocks' spread is measured once for both the mend and the
     // verdict on its outcome.

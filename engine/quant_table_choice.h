@@ -1,5 +1,7 @@
 #pragma once
 
+#include "decode_check.h"
+
 #include "tables/quantization/closest_tables.h"
 
 #include <QString>
@@ -22,4 +24,6 @@ struct SuspectQuantTable {
 // the intact ones when it fits the picture there, else by the value the
 // picture asks for. A table mostly wrong is replaced whole by a candidate
 // that fits the picture throughout, or stays (and fails the decode check).
-void mendQuantTables(const QString& path, const QVector<SuspectQuantTable>& suspects);
+// Scan data whose codes fall out of step (see walkScans) leave the tables as
+// they are: the damage they give the picture would be taken for the tables'.
+void mendQuantTables(const QString& path, const QVector<SuspectQuantTable>& suspects, DataEnd end);

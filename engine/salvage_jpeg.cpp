@@ -238,7 +238,27 @@ qint64 bytesOutsideImages(FileWindow& input, const std::vector<Frame>& frames, i
     return input.size() - covered;
 }
 
-// The largest frame that decodes comes back. It is the photo unless more
+// The frame header that the file's own segments lead to from its start,
+// -1 when they lead to none: where it survives, it is the photo's.
+qint64 ownFrameHeader(FileWindow& input)
+{
+    return input.le16(0) == jpeg::kSOI ? frameFrom(input, 2).header : -1;
+}
+
+// Puts the photo's own frame first where the file's start still names it:
+// a larger preview elsewhere in the file is not the photo.
+bool putOwnFrameFirst(FileWindow& input, std::vector<Frame>& frames)
+{
+    const qint64 own = ownFrameHeader(input);
+    const auto found = std::find_if(frames.begin(), frames.end(), [own](const Frame& f) { return f.header == own; });
+    if (own < 0 || found == frames.end())
+        return false;
+    std::rotate(frames.begin(), found, found + 1);
+    return true;
+}
+
+// The photo's own frame comes back where the file's start names it;
+// otherwise the largest frame that decodes, which is the photo unless more
 // of the file lies outside the images found than in it, as when the
 // photo's own frame header was lost and a thumbnail or preview is the
 // largest frame left: however large the previews of a camera file, the
@@ -248,14 +268,15 @@ qint64 bytesOutsideImages(FileWindow& input, const std::vector<Frame>& frames, i
 // salvaged.
 bool salvageLargestFrame(FileWindow& input)
 {
-    const std::vector<Frame> frames = framesBySize(input);
+    std::vector<Frame> frames = framesBySize(input);
+    const bool ownFrameFirst = putOwnFrameFirst(input, frames);
     const bool listSmaller = g_state.producedFiles.isEmpty();
     const int attempts = std::min<int>(int(frames.size()), kMaxAttempts);
     const qint64 outside = bytesOutsideImages(input, frames, attempts);
     for (int i = 0; i < attempts; ++i) {
         const Frame& frame = frames[std::size_t(i)];
         const qint64 end = imageEnd(input, frame.header);
-        const bool photo = i == 0 && end - frame.point >= outside;
+        const bool photo = i == 0 && (ownFrameFirst || end - frame.point >= outside);
         if (!photo && !listSmaller)
             return false;
         Salvage result;

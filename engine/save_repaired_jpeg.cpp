@@ -199,7 +199,7 @@ bool SaveFile::rewriteInto(const QString& scratchName, int image)
     else
         WriteRepairedJpeg(file, image);
     if (closeWritten(file)) {
-        mendQuantTables(g_state.tempOutputPath, m_suspectTables);
+        mendQuantTables(g_state.tempOutputPath, m_suspectTables, m_rewrittenDataEnd);
         return true;
     }
     dropIncompleteScratch(g_state.tempOutputPath);

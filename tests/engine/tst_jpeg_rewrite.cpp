@@ -70,6 +70,8 @@ class JpegRewriteTest : public QObject {
 private slots:
     void strayPairsAreNeutralisedInPlace();
     void strayPairInLastTwoBytesLeavesAppendedEoi();
+    void zeroPaddingAfterEndMarkerEndsTheImage_data();
+    void zeroPaddingAfterEndMarkerEndsTheImage();
     void runsOfFFAreNeutralisedInPlace();
     void noScanWrittenAppliesNoPatch();
     void oversizedDhtIsCopiedUnchanged();
@@ -115,6 +117,32 @@ void JpegRewriteTest::strayPairInLastTwoBytesLeavesAppendedEoi()
 
     QVERIFY(output.endsWith(kEoi));
     QCOMPARE(output.size(), jpeg.size());
+}
+
+void JpegRewriteTest::zeroPaddingAfterEndMarkerEndsTheImage_data()
+{
+    QTest::addColumn<QByteArray>("after");
+    QTest::addColumn<bool>("endsAtOwnMarker");
+
+    QTest::newRow("one zero byte") << QByteArray(1, '\0') << true;
+    QTest::newRow("a block of zeros") << QByteArray(4000, '\0') << true;
+    // Anything else after the marker may be a damaged rest of the data.
+    QTest::newRow("zeros, then a byte") << QByteArray(3, '\0') + "\x01" << false;
+}
+
+// Some writers pad a file with zero bytes after its end marker: the image
+// ends at its own FF D9, so the rewrite is the image itself, and the data
+// are not taken for a file cut short.
+void JpegRewriteTest::zeroPaddingAfterEndMarkerEndsTheImage()
+{
+    QFETCH(QByteArray, after);
+    QFETCH(bool, endsAtOwnMarker);
+    const QByteArray jpeg = fixture::realJpeg(64, 48, 90);
+    QVERIFY(jpeg.endsWith(kEoi));
+
+    const QByteArray output = rewriteMainImage(jpeg + after);
+
+    QCOMPARE(output == jpeg, endsAtOwnMarker);
 }
 
 // Runs of FF bytes in scan data (erased memory): each FF followed by FF

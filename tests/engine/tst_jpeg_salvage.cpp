@@ -222,6 +222,14 @@ void JpegSalvageTest::largestFrameIsThePhoto_data()
     QTest::newRow("photo frame wiped: the thumbnail, listed as one")
         << noFrame << false << QString("/Thumbnail Repaired/cam_[T1].jpg") << thumbnail;
 
+    // The file's start still leads to the photo's own frame, whose data are
+    // broken: a larger preview elsewhere in the file is not the photo.
+    QByteArray ownFrameBroken = fixture::realJpeg(160, 120, 85);
+    const int data = fixture::markerOffset(ownFrameBroken, 0xDA) + 14;
+    ownFrameBroken.replace(data + 64, 512, QByteArray(512, '\0'));
+    QTest::newRow("own frame broken, a larger preview: the preview, listed as one")
+        << ownFrameBroken + photo << false << QString("/Thumbnail Repaired/cam_[T1].jpg") << photo;
+
     // The photo's frame declares no rows: its data belongs to no picture.
     QTest::newRow("photo frame of no rows: the thumbnail, listed as one")
         << fixture::withThumbnailOnly(photo, thumbnail) << false

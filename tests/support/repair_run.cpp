@@ -48,6 +48,19 @@ void repairFile(const QString& path)
     repair.RepairFile(path);
 }
 
+QString listedPhoto(const QString& path)
+{
+    resetRun();
+    // Outputs of an earlier call would push this one onto a numbered name.
+    QDir(g_state.workFolder).removeRecursively();
+    QDir().mkpath(g_state.workFolder);
+    repairFile(path);
+    if (g_state.invalidFileCount == 1)
+        jpg_repair().SalvageJpeg(path);
+    const QString name = "/" + QFileInfo(path).fileName();
+    return g_state.producedFiles.contains(name) ? g_state.workFolder + name : QString();
+}
+
 void resetRun()
 {
     freeResultList();

@@ -21,6 +21,11 @@ QString putFile(const QString& folder, const QString& name, const QByteArray& by
 // emptied produced files, run and thumbnail flags) and calls RepairFile.
 void repairFile(const QString& path);
 
+// Repairs a JPEG as the window's run does, salvage included when the repair
+// found it invalid, from a fresh run in an emptied work folder; the path of the photo it lists, or an
+// empty one when it lists none.
+QString listedPhoto(const QString& path);
+
 // Resets the run-level fields a test may have changed and frees the result
 // list, so the next test starts like a fresh run.
 void resetRun();

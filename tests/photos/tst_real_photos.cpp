@@ -1,0 +1,68 @@
+// Healthy real photos from cameras, phones and encoders, each as it is and
+// in lossless re-encodings (restart markers, progressive, optimised
+// tables), repaired as the app runs it: every one is listed and decodes
+// pixel for pixel as its input does.
+#include "check_set.h"
+#include "repair_run.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace repairrun;
+
+class RealPhotosTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+    void healthyPhotosComeOutIdentical_data();
+    void healthyPhotosComeOutIdentical();
+
+private:
+    QTemporaryDir m_set;
+    QVector<checkset::Case> m_cases;
+};
+
+void RealPhotosTest::initTestCase()
+{
+    QVERIFY2(checkset::photosExist(), qPrintable("no photos at " + checkset::photosFolder()));
+    QVERIFY(m_set.isValid());
+    QString error;
+    m_cases = checkset::make(m_set.path(), &error);
+    QVERIFY2(!m_cases.isEmpty(), qPrintable(error));
+    prepareWorkFolder();
+}
+
+void RealPhotosTest::cleanup()
+{
+    resetRun();
+}
+
+void RealPhotosTest::healthyPhotosComeOutIdentical_data()
+{
+    QTest::addColumn<QString>("file");
+    int healthy = 0;
+    for (const checkset::Case& c : qAsConst(m_cases)) {
+        if (c.expect == QLatin1String("identical")) {
+            QTest::newRow(qPrintable(c.name)) << c.file;
+            ++healthy;
+        }
+    }
+    // Each photo as it is and in five lossless versions.
+    QVERIFY2(healthy >= 6, "the set holds no healthy cases");
+}
+
+void RealPhotosTest::healthyPhotosComeOutIdentical()
+{
+    QFETCH(QString, file);
+    const QImage input = decodeFile(file);
+    QVERIFY2(!input.isNull(), "the photo itself does not decode");
+
+    const QString listed = listedPhoto(file);
+
+    QVERIFY2(!listed.isEmpty(), "the photo was not listed");
+    QCOMPARE(decodeFile(listed), input);
+}
+
+QTEST_MAIN(RealPhotosTest)
+#include "tst_real_photos.moc"
