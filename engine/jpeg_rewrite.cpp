@@ -1,5 +1,5 @@
-// The rewrite of one image from its segment list: a fresh SOI, the colour
-// describing APP segments, the table, frame, restart-interval and scan
+// The rewrite of one image from its segment list: a fresh SOI, the image's
+// intact APP and COM segments in their recorded order, the table, frame, restart-interval and scan
 // segments in their recorded order (with known-good tables in place of
 // damaged ones), a fresh EOI, and the stray markers of the scan data
 // neutralised.
@@ -33,6 +33,11 @@ constexpr int kTableValues = 64;
 // closest few are candidates.
 constexpr int kMinAgreeingValues = kTableValues / 2;
 constexpr int kCandidates = 4;
+
+bool isMetadata(quint16 marker)
+{
+    return jpeg::isApp(marker) || marker == jpeg::kCOM;
+}
 
 bool isWrittenKind(quint16 marker)
 {
@@ -91,6 +96,11 @@ public:
     DataEnd writeImage(const Node* start)
     {
         put("\xFF\xD8", 2);
+        // Metadata goes ahead of the tables, whatever segments stood between.
+        for (const Node* node = start; node; node = node->next) {
+            if (isMetadata(node->marker))
+                writeMetadata(*node);
+        }
         for (const Node* node = start; node; node = node->next)
             writeNode(*node, node->next);
         put("\xFF\xD9", 2);
@@ -99,6 +109,14 @@ public:
     }
 
 private:
+    template <typename Node>
+    void writeMetadata(const Node& node)
+    {
+        const qint64 markerPos = node.offset - 2;
+        if (isKeptAppSegment(m_in, markerPos, node.marker, node.length))
+            copy(markerPos, qint64(node.length) + 2);
+    }
+
     template <typename Node>
     void writeNode(const Node& node, const Node* next)
     {
@@ -116,9 +134,7 @@ private:
                 && (node.length == 67 || node.length == 132 || node.length == 197))
                 g_state.dqtLength = node.length;
         }
-        if (n <= 0)
-            return;
-        if (!isWrittenKind(node.marker) && !isKeptAppSegment(m_in, markerPos, node.marker, node.length))
+        if (n <= 0 || !isWrittenKind(node.marker))
             return;
         switch (node.marker) {
         case jpeg::kDQT:

@@ -8,6 +8,7 @@
 namespace {
 
 constexpr int kExifIdentifierSize = 6;
+constexpr int kLongestIdentifier = 29;
 
 // A TIFF header ("II" 2A 00 or "MM" 00 2A) whose first IFD, with its entry
 // count, its entries and the link to the next IFD, lies inside the size bytes
@@ -27,9 +28,12 @@ bool hasValidTiffHeader(FileWindow& in, qint64 tiff, qint64 size)
     return ifd + 2 + 12 * entries + 4 <= size;
 }
 
-} // namespace
+enum class Identified { Unknown, Sound, Damaged, Mpf };
 
-bool isKeptAppSegment(FileWindow& in, qint64 markerPos, quint16 marker, int length)
+// What the segment's identifier makes of it: a kind the repair knows, with
+// or without its fixed fields, the MPF index, or a segment the repair has no
+// rule for.
+Identified identify(FileWindow& in, qint64 markerPos, quint16 marker, int length)
 {
     struct Kind {
         quint16 marker;
@@ -42,21 +46,46 @@ bool isKeptAppSegment(FileWindow& in, qint64 markerPos, quint16 marker, int leng
     static const Kind kKinds[] = {
         {jpeg::kAPP0, "JFIF", 5, 16, false},
         {jpeg::kAPP1, "Exif\0", kExifIdentifierSize, 2 + kExifIdentifierSize + 8, true},
-        {jpeg::kAPP1, "http://ns.adobe.com/xap/1.0/", 29, 2 + 29, false},
         {jpeg::kAPP2, "ICC_PROFILE", 12, 16, false},
+        {jpeg::kAPP2, "MPF", 4, 0, false},
         {jpeg::kAPP14, "Adobe", 5, 14, false},
     };
     for (const Kind& kind : kKinds) {
-        if (kind.marker != marker || length < kind.minLength)
+        if (kind.marker != marker || length - 2 < kind.identifierSize)
             continue;
-        char identifier[29];
+        char identifier[kLongestIdentifier];
         in.read(markerPos + 4, identifier, std::size_t(kind.identifierSize));
         if (std::memcmp(identifier, kind.identifier, std::size_t(kind.identifierSize)) != 0)
             continue;
+        if (kind.minLength == 0)
+            return Identified::Mpf;
+        if (length < kind.minLength)
+            return Identified::Damaged;
         if (!kind.tiffFollows)
-            return true;
+            return Identified::Sound;
         const qint64 tiff = markerPos + 4 + kExifIdentifierSize;
-        return hasValidTiffHeader(in, tiff, length - 2 - kExifIdentifierSize);
+        return hasValidTiffHeader(in, tiff, length - 2 - kExifIdentifierSize) ? Identified::Sound
+                                                                              : Identified::Damaged;
     }
-    return false;
+    return Identified::Unknown;
+}
+
+// Whether the segment's bytes lie inside the file and another marker (or a
+// fill byte before one) follows them.
+bool endsAtMarker(FileWindow& in, qint64 markerPos, int length)
+{
+    const qint64 end = markerPos + 2 + length;
+    return length >= 2 && end + 2 <= in.size() && in.byteAt(end) == 0xFF && in.byteAt(end + 1) != 0;
+}
+
+} // namespace
+
+bool isKeptAppSegment(FileWindow& in, qint64 markerPos, quint16 marker, int length)
+{
+    if (!jpeg::isApp(marker) && marker != jpeg::kCOM)
+        return false;
+    if (!endsAtMarker(in, markerPos, length))
+        return false;
+    const Identified identified = identify(in, markerPos, marker, length);
+    return identified == Identified::Unknown || identified == Identified::Sound;
 }

@@ -1,5 +1,5 @@
 // Salvage of a JPEG left as invalid: everything before the tables of its
-// largest frame is dropped, except the photo's own EXIF and XMP blocks, and
+// largest frame is dropped, except the photo's own intact metadata, and
 // a fresh start-of-image is put in front of the rest. A smaller image that
 // comes back alone is a thumbnail or preview of the file, never the photo
 // itself.
@@ -155,10 +155,10 @@ qint64 descriptionChainEnd(FileWindow& input, qint64 p, qint64 limit)
     return p <= limit ? p : -1;
 }
 
-// The photo's well-formed EXIF and XMP blocks (APP1 segments the repair
-// keeps) among the APP and COM segments that lead without a gap to its
-// salvage point, from the earliest such chain: a photo that lost only its
-// start keeps its date, camera and orientation.
+// The photo's intact APP and COM segments (those the repair keeps) among the
+// segments that lead without a gap to its salvage point, from the earliest
+// such chain: a photo that lost only its start keeps its date, camera,
+// orientation, colour profile and captions.
 QByteArray keptSegmentsBefore(FileWindow& input, qint64 point)
 {
     // No chain of segments reaches further back than this.
@@ -170,7 +170,7 @@ QByteArray keptSegmentsBefore(FileWindow& input, qint64 point)
         for (qint64 q = p; q < point; q += 2 + input.be16(q + 2)) {
             const quint16 marker = input.le16(q);
             const int length = input.be16(q + 2);
-            if (marker != jpeg::kAPP1 || !isKeptAppSegment(input, q, marker, length))
+            if (!isKeptAppSegment(input, q, marker, length))
                 continue;
             const int start = kept.size();
             kept.resize(start + 2 + length);
