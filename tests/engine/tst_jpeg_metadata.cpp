@@ -154,6 +154,14 @@ void JpegMetadataTest::repairKeepsIntactMetadata_data()
         << broken << rich << exif
         << (exif.mid(4, 6) == QByteArray("Exif\0\0", 6) && broken.mid(exifAt + kTiffAfterMarker, 2) == "MX");
 
+    // A comment and a maker's segment between the tables and the frame.
+    const QByteArray plain = photo();
+    const int frame = fixture::markerOffset(plain, 0xC0);
+    const QByteArray between = plain.left(frame) + fixture::segment(0xFE, "between the tables")
+        + fixture::segment(0xEA, QByteArray("Maker\0", 6) + QByteArray(40, '\x11')) + plain.mid(frame);
+    QTest::newRow("segments between the tables: kept, ahead of them")
+        << between << between << QByteArray() << !fixture::metadataAheadOfTables(between);
+
     QByteArray preview;
     const QByteArray mpf = photoWithMpfPreview(&preview);
     QTest::newRow("MPF index: left out, the rest kept")
@@ -161,8 +169,9 @@ void JpegMetadataTest::repairKeepsIntactMetadata_data()
 }
 
 // The repaired photo holds the reference's metadata segments byte for byte
-// and in order, but for the one the damage reached, and nothing else; it
-// never holds an MPF index, and its pixels are the photo's own.
+// and in order, ahead of the tables, but for the one the damage reached, and
+// nothing else; it never holds an MPF index, and its pixels are the photo's
+// own.
 void JpegMetadataTest::repairKeepsIntactMetadata()
 {
     QFETCH(QByteArray, input);
@@ -183,6 +192,7 @@ void JpegMetadataTest::repairKeepsIntactMetadata()
     // Nor is a damaged segment copied in a cut-down form.
     QCOMPARE(bytesOf(fixture::lostMetadataSegments(output, reference)), QByteArrayList());
     QVERIFY(!holdsMpfIndex(output));
+    QVERIFY(fixture::metadataAheadOfTables(output));
     const QImage pixels = decode(output);
     QVERIFY(!pixels.isNull());
     QCOMPARE(pixels, decode(photo()));

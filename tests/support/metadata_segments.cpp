@@ -17,9 +17,10 @@ bool isMetadataCode(quint8 code)
     return (code >= 0xE0 && code <= 0xEF) || code == kCom;
 }
 
-} // namespace
-
-QVector<MetadataSegment> metadataSegments(const QByteArray& jpeg)
+// Every segment from the SOI up to the first SOS, walked by the length
+// fields; the walk stops early at bytes that are no marker or at a segment
+// running past the end.
+QVector<MetadataSegment> segmentsBeforeScan(const QByteArray& jpeg)
 {
     QVector<MetadataSegment> segments;
     if (jpeg.size() < 2 || byteAt(jpeg, 0) != 0xFF || byteAt(jpeg, 1) != 0xD8)
@@ -36,11 +37,34 @@ QVector<MetadataSegment> metadataSegments(const QByteArray& jpeg)
         const int length = byteAt(jpeg, p + 2) << 8 | byteAt(jpeg, p + 3);
         if (length < 2 || p + 2 + length > jpeg.size())
             break;
-        if (isMetadataCode(code))
-            segments.append({code, jpeg.mid(p, 2 + length)});
+        segments.append({code, jpeg.mid(p, 2 + length)});
         p += 2 + length;
     }
     return segments;
+}
+
+} // namespace
+
+QVector<MetadataSegment> metadataSegments(const QByteArray& jpeg)
+{
+    QVector<MetadataSegment> segments;
+    for (const MetadataSegment& segment : segmentsBeforeScan(jpeg)) {
+        if (isMetadataCode(segment.code))
+            segments.append(segment);
+    }
+    return segments;
+}
+
+bool metadataAheadOfTables(const QByteArray& jpeg)
+{
+    bool tablesSeen = false;
+    for (const MetadataSegment& segment : segmentsBeforeScan(jpeg)) {
+        const bool metadata = isMetadataCode(segment.code);
+        if (metadata && tablesSeen)
+            return false;
+        tablesSeen = tablesSeen || !metadata;
+    }
+    return true;
 }
 
 bool isMpfIndex(const MetadataSegment& segment)

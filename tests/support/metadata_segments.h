@@ -8,7 +8,7 @@
 namespace fixture {
 
 struct MetadataSegment {
-    quint8 code;     // E0 to EF, or FE
+    quint8 code;      // E0 to EF, or FE
     QByteArray bytes; // the whole segment: FF, code, length field and body
 };
 
@@ -17,6 +17,10 @@ struct MetadataSegment {
 // stops early at bytes that are no marker or at a segment running past the
 // end.
 QVector<MetadataSegment> metadataSegments(const QByteArray& jpeg);
+
+// Whether no APP or COM segment comes after a table or frame segment, up to
+// the first SOS.
+bool metadataAheadOfTables(const QByteArray& jpeg);
 
 // Whether the segment is an MPF index (APP2 "MPF"), which names the offsets
 // of its file's other pictures.
