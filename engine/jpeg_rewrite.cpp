@@ -1,8 +1,8 @@
 // The rewrite of one image from its segment list: a fresh SOI, the image's
-// intact APP and COM segments in their recorded order, the table, frame, restart-interval and scan
-// segments in their recorded order (with known-good tables in place of
-// damaged ones), a fresh EOI, and the stray markers of the scan data
-// neutralised.
+// intact APP and COM segments, then the table, frame, restart-interval and
+// scan segments, each in their recorded order (with known-good tables in
+// place of damaged ones), a fresh EOI, and the stray markers of the scan
+// data neutralised.
 #include "save_file.h"
 
 #include "block_copy.h"
@@ -33,11 +33,6 @@ constexpr int kTableValues = 64;
 // closest few are candidates.
 constexpr int kMinAgreeingValues = kTableValues / 2;
 constexpr int kCandidates = 4;
-
-bool isMetadata(quint16 marker)
-{
-    return jpeg::isApp(marker) || marker == jpeg::kCOM;
-}
 
 bool isWrittenKind(quint16 marker)
 {
@@ -98,7 +93,7 @@ public:
         put("\xFF\xD8", 2);
         // Metadata goes ahead of the tables, whatever segments stood between.
         for (const Node* node = start; node; node = node->next) {
-            if (isMetadata(node->marker))
+            if (isMetadataMarker(node->marker))
                 writeMetadata(*node);
         }
         for (const Node* node = start; node; node = node->next)

@@ -8,7 +8,7 @@
 namespace {
 
 constexpr int kExifIdentifierSize = 6;
-constexpr int kLongestIdentifier = 29;
+constexpr int kLongestIdentifier = 12;
 
 // A TIFF header ("II" 2A 00 or "MM" 00 2A) whose first IFD, with its entry
 // count, its entries and the link to the next IFD, lies inside the size bytes
@@ -28,12 +28,26 @@ bool hasValidTiffHeader(FileWindow& in, qint64 tiff, qint64 size)
     return ifd + 2 + 12 * entries + 4 <= size;
 }
 
-enum class Identified { Unknown, Sound, Damaged, Mpf };
+// Whether the segment's body starts with the identifier (size bytes, its
+// terminating zero included).
+bool hasIdentifier(FileWindow& in, qint64 markerPos, int length, const char* identifier, int size)
+{
+    if (length - 2 < size)
+        return false;
+    char read[kLongestIdentifier];
+    in.read(markerPos + 4, read, std::size_t(size));
+    return std::memcmp(read, identifier, std::size_t(size)) == 0;
+}
 
-// What the segment's identifier makes of it: a kind the repair knows, with
-// or without its fixed fields, the MPF index, or a segment the repair has no
-// rule for.
-Identified identify(FileWindow& in, qint64 markerPos, quint16 marker, int length)
+bool isMpfIndex(FileWindow& in, qint64 markerPos, quint16 marker, int length)
+{
+    return marker == jpeg::kAPP2 && hasIdentifier(in, markerPos, length, "MPF", 4);
+}
+
+// Whether the segment's identifier names a kind the repair knows but its
+// fixed fields do not hold; a segment the repair has no rule for is never
+// found damaged here.
+bool lacksFixedFields(FileWindow& in, qint64 markerPos, quint16 marker, int length)
 {
     struct Kind {
         quint16 marker;
@@ -47,27 +61,18 @@ Identified identify(FileWindow& in, qint64 markerPos, quint16 marker, int length
         {jpeg::kAPP0, "JFIF", 5, 16, false},
         {jpeg::kAPP1, "Exif\0", kExifIdentifierSize, 2 + kExifIdentifierSize + 8, true},
         {jpeg::kAPP2, "ICC_PROFILE", 12, 16, false},
-        {jpeg::kAPP2, "MPF", 4, 0, false},
         {jpeg::kAPP14, "Adobe", 5, 14, false},
     };
     for (const Kind& kind : kKinds) {
-        if (kind.marker != marker || length - 2 < kind.identifierSize)
+        if (kind.marker != marker
+            || !hasIdentifier(in, markerPos, length, kind.identifier, kind.identifierSize))
             continue;
-        char identifier[kLongestIdentifier];
-        in.read(markerPos + 4, identifier, std::size_t(kind.identifierSize));
-        if (std::memcmp(identifier, kind.identifier, std::size_t(kind.identifierSize)) != 0)
-            continue;
-        if (kind.minLength == 0)
-            return Identified::Mpf;
         if (length < kind.minLength)
-            return Identified::Damaged;
-        if (!kind.tiffFollows)
-            return Identified::Sound;
+            return true;
         const qint64 tiff = markerPos + 4 + kExifIdentifierSize;
-        return hasValidTiffHeader(in, tiff, length - 2 - kExifIdentifierSize) ? Identified::Sound
-                                                                              : Identified::Damaged;
+        return kind.tiffFollows && !hasValidTiffHeader(in, tiff, length - 2 - kExifIdentifierSize);
     }
-    return Identified::Unknown;
+    return false;
 }
 
 // Whether the segment's bytes lie inside the file and another marker (or a
@@ -80,12 +85,13 @@ bool endsAtMarker(FileWindow& in, qint64 markerPos, int length)
 
 } // namespace
 
+bool isMetadataMarker(quint16 marker)
+{
+    return jpeg::isApp(marker) || marker == jpeg::kCOM;
+}
+
 bool isKeptAppSegment(FileWindow& in, qint64 markerPos, quint16 marker, int length)
 {
-    if (!jpeg::isApp(marker) && marker != jpeg::kCOM)
-        return false;
-    if (!endsAtMarker(in, markerPos, length))
-        return false;
-    const Identified identified = identify(in, markerPos, marker, length);
-    return identified == Identified::Unknown || identified == Identified::Sound;
+    return isMetadataMarker(marker) && endsAtMarker(in, markerPos, length)
+        && !isMpfIndex(in, markerPos, marker, length) && !lacksFixedFields(in, markerPos, marker, length);
 }

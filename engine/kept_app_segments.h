@@ -4,6 +4,9 @@
 
 class FileWindow;
 
+// An APP or COM marker: the segments that carry a photo's metadata.
+bool isMetadataMarker(quint16 marker);
+
 // The metadata segments a repaired image keeps: every APP segment (EXIF in
 // one or more APP1 segments, XMP and extended XMP, ICC profile chunks, IPTC,
 // JFIF and JFXX, Adobe, makers' own segments) and every COM segment that is

@@ -148,7 +148,7 @@ qint64 descriptionChainEnd(FileWindow& input, qint64 p, qint64 limit)
 {
     for (int i = 0; i < kMaxChainSegments && p < limit; ++i) {
         const quint16 word = input.le16(p);
-        if (!jpeg::isApp(word) && word != jpeg::kCOM)
+        if (!isMetadataMarker(word))
             return -1;
         p += 2 + input.be16(p + 2);
     }

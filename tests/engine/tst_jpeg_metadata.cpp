@@ -143,7 +143,8 @@ void JpegMetadataTest::repairKeepsIntactMetadata_data()
     shortened[at + 3] = char(length & 0xFF);
     QTest::newRow("XMP with a damaged length: left out, the rest kept")
         << shortened << rich << xmp
-        << (xmp.mid(4, 28) == "http://ns.adobe.com/xap/1.0/" && quint8(shortened[at + xmp.size() - 16]) != 0xFF);
+        << (xmp.mid(4, 28) == "http://ns.adobe.com/xap/1.0/"
+            && quint8(shortened[at + xmp.size() - 16]) != 0xFF);
 
     // The second EXIF block's TIFF header no longer reads as one.
     const QByteArray exif = segments[3].bytes;

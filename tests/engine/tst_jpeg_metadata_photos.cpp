@@ -91,7 +91,8 @@ void JpegMetadataPhotosTest::everySegmentIsKept()
 {
     QFETCH(QString, photo);
     QFETCH(QStringList, options);
-    const QByteArray input = options.isEmpty() ? readFileBytes(photo) : fixture::jpegtranVersion(photo, options);
+    const QByteArray input =
+        options.isEmpty() ? readFileBytes(photo) : fixture::jpegtranVersion(photo, options);
     QVERIFY2(!input.isEmpty(), "jpegtran did not write the version");
     const QString path = putFile(m_inputs, "photo.jpg", input);
 

@@ -58,9 +58,11 @@ QVector<QByteArray> xmpWithExtension(int extendedSize)
     const QByteArray extended = extendedXml(extendedSize);
     const QByteArray guid = QCryptographicHash::hash(extended, QCryptographicHash::Md5).toHex().toUpper();
     QByteArray packet("http://ns.adobe.com/xap/1.0/", 29);
-    packet.append("<?xpacket begin=\"\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?><x:xmpmeta xmlns:x=\"adobe:ns:meta/\">"
+    packet.append("<?xpacket begin=\"\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>"
+                  "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\">"
                   "<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">"
-                  "<rdf:Description xmlns:xmpNote=\"http://ns.adobe.com/xmp/note/\" xmpNote:HasExtendedXMP=\"");
+                  "<rdf:Description xmlns:xmpNote=\"http://ns.adobe.com/xmp/note/\""
+                  " xmpNote:HasExtendedXMP=\"");
     packet.append(guid).append("\"/></rdf:RDF></x:xmpmeta><?xpacket end=\"w\"?>");
     QVector<QByteArray> segments{segment(0xE1, packet)};
     for (int offset = 0; offset < extended.size(); offset += kExtendedChunk) {

@@ -17,7 +17,8 @@ QStringList sharedJpegPhotos()
     QStringList paths;
     for (const char* folder : {"camera", "variants"}) {
         const QDir dir(QStringLiteral(PICTAVO_SOURCE_DIR "/../shared/photos/") + folder);
-        const QStringList names = dir.entryList({"*.jpg", "*.jpeg", "*.JPG", "*.JPEG"}, QDir::Files, QDir::Name);
+        const QStringList names =
+            dir.entryList({"*.jpg", "*.jpeg", "*.JPG", "*.JPEG"}, QDir::Files, QDir::Name);
         for (const QString& name : names)
             paths.append(dir.filePath(name));
     }
