@@ -243,9 +243,9 @@ qint64 bytesOutsideImages(FileWindow& input, const std::vector<Frame>& frames, i
 // photo's own frame header was lost and a thumbnail or preview is the
 // largest frame left: however large the previews of a camera file, the
 // photo's data belongs to a frame. Any other image is a thumbnail or
-// preview, listed as one (only when the file gave no output yet: else it
-// is one of the thumbnails already listed), and the photo itself is not
-// salvaged.
+// preview, listed as one with its own metadata segments (only when the
+// file gave no output yet: else it is one of the thumbnails already
+// listed), and the photo itself is not salvaged.
 bool salvageLargestFrame(FileWindow& input)
 {
     const std::vector<Frame> frames = framesBySize(input);
@@ -268,7 +268,8 @@ bool salvageLargestFrame(FileWindow& input)
                 g_state.fileFailed = 1;
                 return false;
             }
-            result = salvageFrom(input, frame, QByteArray(), end - frame.point, end, folder,
+            result = salvageFrom(input, frame, keptSegmentsBefore(input, frame.point),
+                                 end - frame.point, end, folder,
                                  thumbnailOutputName(g_state.fileName, "_[T1]"));
         }
         if (result == Salvage::Decodes)

@@ -12,6 +12,7 @@
 #include "temp_file.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTest>
 
 #include <algorithm>
@@ -88,6 +89,7 @@ private slots:
     void thumbnailKeepsItsOwnMetadata_data();
     void thumbnailKeepsItsOwnMetadata();
     void concatenatedPhotosKeepTheirOwn();
+    void salvageKeepsMetadata_data();
     void salvageKeepsMetadata();
 
 private:
@@ -257,24 +259,50 @@ void JpegMetadataTest::concatenatedPhotosKeepTheirOwn()
     }
 }
 
-// A photo that lost its start is salvaged with every metadata segment that
-// follows the lost bytes.
+void JpegMetadataTest::salvageKeepsMetadata_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QString>("output"); // below the work folder
+    QTest::addColumn<QByteArray>("own"); // the image that comes back, as it was stored
+    QTest::addColumn<bool>("showsCase");
+
+    QByteArray wiped = richPhoto();
+    wiped.replace(0, 2, QByteArray(2, '\0'));
+    QTest::newRow("start wiped: the photo with all its metadata")
+        << wiped << QString("/wiped.jpg") << richPhoto() << !wiped.startsWith("\xFF\xD8");
+
+    // With the photo's frame header gone, its thumbnail is all that comes
+    // back, with the thumbnail's comment and none of the photo's segments.
+    QByteArray noFrame = fixture::withSegments(
+        photo(), {fixture::exifApp1(thumbnail()), fixture::iptcSegment("Pier", "boats"),
+                  fixture::segment(0xFE, "photo")});
+    noFrame.replace(0, 2, QByteArray(2, '\0'));
+    const int frame = noFrame.lastIndexOf(QByteArray("\xFF\xC0", 2));
+    noFrame.replace(frame, 2, QByteArray(2, '\0'));
+    QTest::newRow("photo frame wiped: the thumbnail with its own metadata")
+        << noFrame << QString("/Thumbnail Repaired/wiped_[T1].jpg") << thumbnail()
+        << (noFrame.count(QByteArray("\xFF\xC0", 2)) == 1);
+}
+
+// A salvaged image, photo or thumbnail, carries exactly the metadata
+// segments of its own that follow the lost bytes.
 void JpegMetadataTest::salvageKeepsMetadata()
 {
-    const QByteArray rich = richPhoto();
-    QByteArray wiped = rich;
-    wiped[0] = 0;
-    wiped[1] = 0;
-    const QString path = putFile(m_inputs, "wiped.jpg", wiped);
+    QFETCH(QByteArray, input);
+    QFETCH(QString, output);
+    QFETCH(QByteArray, own);
+    QFETCH(bool, showsCase);
+    QVERIFY2(showsCase, "the fixture does not show its case");
+    const QString path = putFile(m_inputs, "wiped.jpg", input);
 
     repairFile(path);
     QCOMPARE(g_state.invalidFileCount, 1);
-    QVERIFY2(jpg_repair().SalvageJpeg(path), "the photo is not salvaged");
+    jpg_repair().SalvageJpeg(path);
 
-    QCOMPARE(g_state.producedFiles, QStringList({"/wiped.jpg"}));
-    const QByteArray output = readFileBytes(m_work + "/wiped.jpg");
-    QCOMPARE(bytesOf(fixture::lostMetadataSegments(rich, output)), QByteArrayList());
-    QCOMPARE(decode(output), decode(photo()));
+    QCOMPARE(g_state.producedFiles, QStringList({"/" + QFileInfo(output).fileName()}));
+    const QByteArray salvaged = readFileBytes(m_work + output);
+    QCOMPARE(bytesOf(fixture::metadataSegments(salvaged)), bytesOf(fixture::metadataSegments(own)));
+    QCOMPARE(decode(salvaged), decode(own));
 }
 
 QTEST_MAIN(JpegMetadataTest)
