@@ -1,8 +1,8 @@
-// The rewrite of one image from its segment list: a fresh SOI, the colour
-// describing APP segments, the table, frame, restart-interval and scan
-// segments in their recorded order (with known-good tables in place of
-// damaged ones), a fresh EOI, and the stray markers of the scan data
-// neutralised.
+// The rewrite of one image from its segment list: a fresh SOI, the image's
+// intact APP and COM segments, then the table, frame, restart-interval and
+// scan segments, each in their recorded order (with known-good tables in
+// place of damaged ones), a fresh EOI, and the stray markers of the scan
+// data neutralised.
 #include "save_file.h"
 
 #include "block_copy.h"
@@ -91,6 +91,11 @@ public:
     DataEnd writeImage(const Node* start)
     {
         put("\xFF\xD8", 2);
+        // Metadata goes ahead of the tables, whatever segments stood between.
+        for (const Node* node = start; node; node = node->next) {
+            if (isMetadataMarker(node->marker))
+                writeMetadata(*node);
+        }
         for (const Node* node = start; node; node = node->next)
             writeNode(*node, node->next);
         put("\xFF\xD9", 2);
@@ -99,6 +104,14 @@ public:
     }
 
 private:
+    template <typename Node>
+    void writeMetadata(const Node& node)
+    {
+        const qint64 markerPos = node.offset - 2;
+        if (isKeptAppSegment(m_in, markerPos, node.marker, node.length))
+            copy(markerPos, qint64(node.length) + 2);
+    }
+
     template <typename Node>
     void writeNode(const Node& node, const Node* next)
     {
@@ -116,9 +129,7 @@ private:
                 && (node.length == 67 || node.length == 132 || node.length == 197))
                 g_state.dqtLength = node.length;
         }
-        if (n <= 0)
-            return;
-        if (!isWrittenKind(node.marker) && !isKeptAppSegment(m_in, markerPos, node.marker, node.length))
+        if (n <= 0 || !isWrittenKind(node.marker))
             return;
         switch (node.marker) {
         case jpeg::kDQT:

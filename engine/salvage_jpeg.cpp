@@ -1,5 +1,5 @@
 // Salvage of a JPEG left as invalid: everything before the tables of its
-// largest frame is dropped, except the photo's own EXIF and XMP blocks, and
+// largest frame is dropped, except the photo's own intact metadata, and
 // a fresh start-of-image is put in front of the rest. A smaller image that
 // comes back alone is a thumbnail or preview of the file, never the photo
 // itself.
@@ -148,17 +148,17 @@ qint64 descriptionChainEnd(FileWindow& input, qint64 p, qint64 limit)
 {
     for (int i = 0; i < kMaxChainSegments && p < limit; ++i) {
         const quint16 word = input.le16(p);
-        if (!jpeg::isApp(word) && word != jpeg::kCOM)
+        if (!isMetadataMarker(word))
             return -1;
         p += 2 + input.be16(p + 2);
     }
     return p <= limit ? p : -1;
 }
 
-// The photo's well-formed EXIF and XMP blocks (APP1 segments the repair
-// keeps) among the APP and COM segments that lead without a gap to its
-// salvage point, from the earliest such chain: a photo that lost only its
-// start keeps its date, camera and orientation.
+// The photo's intact APP and COM segments (those the repair keeps) among the
+// segments that lead without a gap to its salvage point, from the earliest
+// such chain: a photo that lost only its start keeps its date, camera,
+// orientation, colour profile and captions.
 QByteArray keptSegmentsBefore(FileWindow& input, qint64 point)
 {
     // No chain of segments reaches further back than this.
@@ -170,7 +170,7 @@ QByteArray keptSegmentsBefore(FileWindow& input, qint64 point)
         for (qint64 q = p; q < point; q += 2 + input.be16(q + 2)) {
             const quint16 marker = input.le16(q);
             const int length = input.be16(q + 2);
-            if (marker != jpeg::kAPP1 || !isKeptAppSegment(input, q, marker, length))
+            if (!isKeptAppSegment(input, q, marker, length))
                 continue;
             const int start = kept.size();
             kept.resize(start + 2 + length);
@@ -263,9 +263,9 @@ bool putOwnFrameFirst(FileWindow& input, std::vector<Frame>& frames)
 // photo's own frame header was lost and a thumbnail or preview is the
 // largest frame left: however large the previews of a camera file, the
 // photo's data belongs to a frame. Any other image is a thumbnail or
-// preview, listed as one (only when the file gave no output yet: else it
-// is one of the thumbnails already listed), and the photo itself is not
-// salvaged.
+// preview, listed as one with its own metadata segments (only when the
+// file gave no output yet: else it is one of the thumbnails already
+// listed), and the photo itself is not salvaged.
 bool salvageLargestFrame(FileWindow& input)
 {
     std::vector<Frame> frames = framesBySize(input);
@@ -289,7 +289,8 @@ bool salvageLargestFrame(FileWindow& input)
                 g_state.fileFailed = 1;
                 return false;
             }
-            result = salvageFrom(input, frame, QByteArray(), end - frame.point, end, folder,
+            result = salvageFrom(input, frame, keptSegmentsBefore(input, frame.point),
+                                 end - frame.point, end, folder,
                                  thumbnailOutputName(g_state.fileName, "_[T1]"));
         }
         if (result == Salvage::Decodes)

@@ -99,10 +99,12 @@ void JpegSalvageTest::salvage_data()
 
     const QByteArray jpeg = fixture::realJpeg(80, 60, 85);
     const int dqt = fixture::markerOffset(jpeg, 0xDB);
+    // The JFIF header before the tables is kept in front as well.
+    const QByteArray jfif = jpeg.mid(2, dqt - 2);
     QByteArray noSoi = jpeg;
     noSoi[0] = 0;
     noSoi[1] = 0;
-    QTest::newRow("header without FF D8") << noSoi << dqt << QByteArray();
+    QTest::newRow("header without FF D8") << noSoi << dqt << jfif;
 
     // The photo's EXIF block leads to the tables: it is kept in front.
     const QByteArray exif = fixture::exifApp1(QByteArray(30, '\x33'));
@@ -134,7 +136,7 @@ void JpegSalvageTest::salvage_data()
         wiped[0] = 0;
         wiped[1] = 0;
         QTest::addRow("%s between APP0 and the tables, start wiped", segment.first)
-            << wiped << jfifEnd << QByteArray();
+            << wiped << jfifEnd << jfif;
     }
 
     // Tables behind the APP0 but no image after them: the salvaged file is

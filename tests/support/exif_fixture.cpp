@@ -1,22 +1,12 @@
 #include "exif_fixture.h"
 
+#include "big_endian.h"
+
 #include <QBuffer>
 
 namespace fixture {
 
 namespace {
-
-void appendBe16(QByteArray& bytes, quint16 value)
-{
-    bytes.append(char(value >> 8));
-    bytes.append(char(value & 0xFF));
-}
-
-void appendBe32(QByteArray& bytes, quint32 value)
-{
-    appendBe16(bytes, quint16(value >> 16));
-    appendBe16(bytes, quint16(value & 0xFFFF));
-}
 
 // One 12-byte IFD entry of type LONG with count 1.
 void appendLongEntry(QByteArray& tiff, quint16 tag, quint32 value)
