@@ -1,9 +1,11 @@
 // Healthy real photos from cameras, phones and encoders, each as it is and
 // in lossless re-encodings (restart markers, progressive, optimised
-// tables), repaired as the app runs it: every one is listed and decodes
-// pixel for pixel as its input does.
+// tables), repaired as the app runs it: every one is listed, decodes
+// pixel for pixel as its input does and keeps every metadata segment of it.
 #include "check_set.h"
+#include "metadata_segments.h"
 #include "repair_run.h"
+#include "temp_file.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -62,6 +64,10 @@ void RealPhotosTest::healthyPhotosComeOutIdentical()
 
     QVERIFY2(!listed.isEmpty(), "the photo was not listed");
     QCOMPARE(decodeFile(listed), input);
+    // Every APP and COM segment but the MPF index, whose offsets name
+    // pictures the output does not carry.
+    const QByteArray output = readFileBytes(listed);
+    QCOMPARE(fixture::describeSegments(fixture::lostMetadataSegments(readFileBytes(file), output)), QStringList());
 }
 
 QTEST_MAIN(RealPhotosTest)

@@ -92,4 +92,15 @@ QVector<MetadataSegment> lostMetadataSegments(const QByteArray& input, const QBy
     return lost;
 }
 
+QStringList describeSegments(const QVector<MetadataSegment>& segments)
+{
+    QStringList lines;
+    for (const MetadataSegment& segment : segments)
+        lines.append(QString("%1 (%2 bytes) %3")
+                         .arg(segment.code, 2, 16)
+                         .arg(segment.bytes.size())
+                         .arg(QString::fromLatin1(segment.bytes.mid(4, 12).toHex())));
+    return lines;
+}
+
 } // namespace fixture

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QStringList>
 #include <QVector>
 
 // The metadata segments of a JPEG as a test compares them: its APP and COM
@@ -30,5 +31,9 @@ bool isMpfIndex(const MetadataSegment& segment);
 // hold byte for byte in the same order: each one is looked for among the
 // output's segments after the one found for its predecessor.
 QVector<MetadataSegment> lostMetadataSegments(const QByteArray& input, const QByteArray& output);
+
+// One line per segment for a failure message: its code, its size and the
+// first bytes of its body (the identifier of its kind).
+QStringList describeSegments(const QVector<MetadataSegment>& segments);
 
 } // namespace fixture
