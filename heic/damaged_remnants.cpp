@@ -158,6 +158,11 @@ bool remnantsContradict(const DamagedRemnants& remnants, const GridPhoto& sample
             && agreeingConfig(remnants.configs, sample.tileConfig).isEmpty());
 }
 
+bool remnantsDescribeGrid(const DamagedRemnants& remnants)
+{
+    return remnants.grid || !remnants.imageSizes.isEmpty();
+}
+
 namespace {
 
 // An ipma box whose entries no longer associate the properties `dropped`

@@ -39,6 +39,12 @@ DamagedRemnants readDamagedRemnants(FileWindow& damaged);
 // disagrees with it.
 bool remnantsContradict(const DamagedRemnants& remnants, const GridPhoto& sample);
 
+// True when what survives fixes the grid's shape: its grid description, or
+// the image sizes of its properties, of which the grid's output size and
+// tile size give its columns and rows. A sample that does not contradict
+// such remnants has the damaged photo's own grid.
+bool remnantsDescribeGrid(const DamagedRemnants& remnants);
+
 // The sample's iprp box with the damaged file's own rotation and mirroring
 // where those survive: in place of the sample's, or added to the primary
 // item when the sample has none; where the damaged file's properties

@@ -313,6 +313,7 @@ QString jpg_repair::RebuildHeic(QString path)
 {
     m_heicFromSample = false;
     m_heicSampleMismatch = false;
+    m_heicGridDescribed = false;
     QString name = QFileInfo(path).completeBaseName() + QStringLiteral(".heic");
     if (!openRebuildOutput(name))
         return finishRebuild(false, name);
@@ -325,6 +326,7 @@ QString jpg_repair::RebuildHeicFromSample(QString damagedPath, QString samplePat
     discardHeicRun();
     m_heicFromSample = true;
     m_heicSampleMismatch = false;
+    m_heicGridDescribed = false;
     checkSampleBoxOrder(*this, samplePath);
     QString name = QFileInfo(damagedPath).fileName();
     if (!openRebuildOutput(name))
@@ -336,6 +338,7 @@ QString jpg_repair::RebuildHeicFromSample(QString damagedPath, QString samplePat
     const DamagedRemnants remnants = readDamagedRemnants(damaged);
     FILE* sample = platform::openFile(samplePath, "rb");
     m_heicSampleMismatch = sample && !remnants.stopped && sampleContradictsDamaged(sample, remnants);
+    m_heicGridDescribed = remnantsDescribeGrid(remnants);
     bool unfit = false;
     const bool written = sample && !remnants.stopped && !m_heicSampleMismatch
         && writeContainer(*this, sample, &g_sampleIinfDistance, &remnants, &unfit);

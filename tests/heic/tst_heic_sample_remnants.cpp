@@ -16,7 +16,9 @@ Q_DECLARE_METATYPE(HeicGridShape)
 // own description decides: a sample coded with another decoder
 // configuration is refused where the damaged file's hvcC survives, the
 // photo keeps exactly the rotation and mirroring of its surviving
-// properties, and a sample of any size gets the same comparison. Every listed photo decodes to the undamaged original's pixels.
+// properties, a grid that no surviving description fixes is listed only
+// where the tiles' seams confirm it, and a sample of any size gets the same
+// comparison. Every listed photo decodes to the undamaged original's pixels.
 class HeicSampleRemnantsTest : public QObject {
     Q_OBJECT
 private slots:
@@ -26,6 +28,8 @@ private slots:
     void sampleCodingMustAgree();
     void orientationFollowsSurvivingProperties_data();
     void orientationFollowsSurvivingProperties();
+    void seamsMustConfirmUndescribedGrid_data();
+    void seamsMustConfirmUndescribedGrid();
     void paddedSampleComparedAlike_data();
     void paddedSampleComparedAlike();
 };
@@ -212,6 +216,66 @@ void HeicSampleRemnantsTest::orientationFollowsSurvivingProperties()
     }
     QCOMPARE(outcome, QStringLiteral("sample's"));
     QCOMPARE(rebuilt.size(), expected.size().transposed());
+}
+
+void HeicSampleRemnantsTest::seamsMustConfirmUndescribedGrid_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<int>("picture");
+    QTest::addColumn<HeicGridShape>("photoShape");
+    QTest::addColumn<HeicGridShape>("sampleShape");
+    QTest::addColumn<QString>("outcome");
+    struct Picture {
+        const char* name;
+        int picture;
+        // Whether its seams tell its own grid from the others of 48 tiles:
+        // the gradient's rows of tiles differ too little, and a tile in the
+        // same row of another grid meets it about as well.
+        bool seamsConfirm;
+    };
+    const Picture pictures[] = {
+        {"text across tile rows", kTextAcrossTileRows, true},
+        {"text between tile rows", kTextBetweenTileRows, false},
+        {"sky gradient", kGradientSky, false},
+        {"stripes", kStripes, false},
+        {"coloured blocks", kColouredBlocks, true},
+        {"tile checkerboard", kTileCheckerboard, false},
+    };
+    const std::pair<const char*, HeicGridShape> shapes[] = {
+        {"8x6", shape(8, 6)}, {"6x8", shape(6, 8)}, {"12x4", shape(12, 4)}};
+    for (const char* damage : {"meta zeroed", "header zeroed"}) {
+        const bool described = QByteArray(damage) == "header zeroed";
+        for (const Picture& picture : pictures) {
+            for (const auto& [photoName, photo] : shapes) {
+                for (const auto& [sampleName, sample] : shapes) {
+                    const bool fits = photo.columns == sample.columns;
+                    QTest::addRow("%s, %s, photo %s, sample %s", damage, picture.name, photoName, sampleName)
+                        << QString::fromLatin1(damage) << picture.picture << photo << sample
+                        << (fits && (described || picture.seamsConfirm) ? kIdentical : kRefused);
+                }
+            }
+        }
+    }
+}
+
+// Where nothing fixes the grid, the sample's is listed only where the
+// tiles' seams confirm it, never re-arranged; a surviving grid that agrees
+// with the sample is never overridden by the seams.
+void HeicSampleRemnantsTest::seamsMustConfirmUndescribedGrid()
+{
+    QFETCH(QString, damage);
+    QFETCH(int, picture);
+    QFETCH(HeicGridShape, photoShape);
+    QFETCH(HeicGridShape, sampleShape);
+    QFETCH(QString, outcome);
+    const QByteArray original = madeHeicPhoto(O::MetaFirst, picture, photoShape);
+    const QByteArray sample = madeHeicPhoto(O::MetaFirst, 2, sampleShape);
+    QVERIFY(!original.isEmpty() && !sample.isEmpty());
+    const QString originalPath = writeHeicFixture(QStringLiteral("original.heic"), original);
+    const QString path = writeHeicFixture(QStringLiteral("IMG_3.HEIC"), withDescriptionDamaged(original, O::MetaFirst, damage));
+    const QString samplePath = writeHeicFixture(QStringLiteral("sample.HEIC"), sample);
+    QVERIFY2(decodeHeicInProcess(path).isNull(), "the damage leaves a photo libheif opens");
+    checkOutcome(repairWithSample(path, samplePath), outcome, originalPath);
 }
 
 void HeicSampleRemnantsTest::paddedSampleComparedAlike_data()
