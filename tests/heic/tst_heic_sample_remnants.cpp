@@ -119,10 +119,11 @@ void HeicSampleRemnantsTest::sampleCodingMustAgree_data()
         {"coded with another intra depth", {QStringLiteral("x265:tu-intra-depth=3")}, 8},
         {"coded with scaling lists", {QStringLiteral("x265:scaling-list=default")}, 8},
         {"coded with other deblocking offsets", {QStringLiteral("x265:deblock=-3:2")}, 8},
+        {"coded for limited range", {QStringLiteral("x265:range=limited")}, 8},
     };
     const std::pair<O, const char*> damages[] = {
-        {O::MetaFirst, "header zeroed"}, {O::MetaFirst, "iloc zeroed"},
-        {O::MdatFirst, "meta cut"}, {O::MdatFirst, "iloc zeroed"},
+        {O::MetaFirst, "header zeroed"}, {O::MetaFirst, "iloc zeroed"}, {O::MetaFirst, "first 64 bytes zeroed"},
+        {O::MdatFirst, "meta cut"}, {O::MdatFirst, "iloc zeroed"}, {O::MdatFirst, "first 64 bytes zeroed"},
     };
     for (const auto& [order, damage] : damages) {
         const char* orderName = order == O::MetaFirst ? "meta-first" : "mdat-first";

@@ -55,6 +55,8 @@ QByteArray withDescriptionDamaged(const QByteArray& file, HeicBoxLayout order, c
         return withPayloadZeroed(file, "meta", 8);
     if (damage == QLatin1String("iloc zeroed"))
         return withPayloadZeroed(file, "iloc", 12);
+    if (damage == QLatin1String("first 64 bytes zeroed"))
+        return QByteArray(64, '\0') + file.mid(64);
     if (damage == QLatin1String("header zeroed")) {
         const FoundBox iprp = findBox(file, "iprp");
         return QByteArray(iprp.start, '\0') + file.mid(iprp.start);

@@ -40,6 +40,7 @@ QString heicOutputPath(const QString& name);
 // lost inside the surviving properties;
 // "meta cut" (mdat-first): the end of the file from inside the meta box, so
 // the properties survive and the grid does not;
-// "iloc zeroed": the item locations, all else surviving.
+// "iloc zeroed": the item locations, all else surviving;
+// "first 64 bytes zeroed": the file's start, with its ftyp box.
 // Empty for a damage that does not apply to the box order.
 QByteArray withDescriptionDamaged(const QByteArray& file, HeicBoxLayout order, const QString& damage);
