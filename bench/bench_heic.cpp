@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -165,6 +166,30 @@ bool writePhotos(const QString& original, const QString& damaged)
         && b.open(QIODevice::WriteOnly) && b.write(broken) == broken.size();
 }
 
+struct DecodeAndRepair {
+    double decodeMs = 0;
+    double repairMs = 0;
+    bool decoded = false;
+    bool listed = false;
+};
+
+// Medians of kRounds libheif decodes of the photo and, taken in turns with
+// them, repairs.
+DecodeAndRepair timeDecodeAndRepair(const QString& original, const std::function<double(bool*)>& repairOnce)
+{
+    DecodeAndRepair times;
+    std::vector<double> decodes;
+    std::vector<double> repairs;
+    const QByteArray photo = readFileBytes(original);
+    for (int round = 0; round < kRounds; ++round) {
+        decodes.push_back(decodeMs(photo, &times.decoded));
+        repairs.push_back(repairOnce(&times.listed));
+    }
+    times.decodeMs = median(decodes);
+    times.repairMs = median(repairs);
+    return times;
+}
+
 // One libheif decode of the photo against the repair of its damaged copy.
 bool benchRepair(const QTemporaryDir& dir)
 {
@@ -173,17 +198,12 @@ bool benchRepair(const QTemporaryDir& dir)
     if (!writePhotos(original, damaged))
         return false;
     g_state.workFolder = dir.filePath(QStringLiteral("RepairedFiles"));
-    std::vector<double> decodes;
-    std::vector<double> repairs;
-    bool decoded = false;
-    bool listed = false;
-    const QByteArray photo = readFileBytes(original);
-    for (int round = 0; round < kRounds; ++round) {
-        decodes.push_back(decodeMs(photo, &decoded));
-        repairs.push_back(repairMs(damaged, &listed));
-    }
-    const double decode = median(decodes);
-    const double repaired = median(repairs);
+    const DecodeAndRepair times
+        = timeDecodeAndRepair(original, [&](bool* listed) { return repairMs(damaged, listed); });
+    const bool decoded = times.decoded;
+    const bool listed = times.listed;
+    const double decode = times.decodeMs;
+    const double repaired = times.repairMs;
     std::printf("bench_heic: %lld-byte grid photo of 48 tiles, decoded %d, repair listed %d\n",
                 QFileInfo(damaged).size(), int(decoded), int(listed));
     std::printf("  one libheif decode: %.3f ms, repair with decode check: %.3f ms\n", decode, repaired);
@@ -217,20 +237,16 @@ bool benchSampleRepair(const QTemporaryDir& dir)
     const QString padded = dir.filePath(QStringLiteral("padded.HEIC"));
     if (!writeSamples(sample, padded))
         return false;
-    std::vector<double> decodes;
-    std::vector<double> repairs;
-    bool decoded = false;
-    bool listed = false;
-    const QByteArray photo = readFileBytes(original);
-    for (int round = 0; round < kRounds; ++round) {
-        decodes.push_back(decodeMs(photo, &decoded));
-        repairs.push_back(sampleRepairMs(damaged, sample, &listed));
-    }
+    const DecodeAndRepair times
+        = timeDecodeAndRepair(original, [&](bool* listed) { return sampleRepairMs(damaged, sample, listed); });
+    bool plainListed = false;
     bool paddedListed = false;
-    const long plainPeak = sampleRepairPeakKb(damaged, sample, &listed);
+    const long plainPeak = sampleRepairPeakKb(damaged, sample, &plainListed);
     const long paddedPeak = sampleRepairPeakKb(damaged, padded, &paddedListed);
-    const double decode = median(decodes);
-    const double repaired = median(repairs);
+    const bool listed = times.listed && plainListed;
+    const bool decoded = times.decoded;
+    const double decode = times.decodeMs;
+    const double repaired = times.repairMs;
     std::printf("bench_heic: repair with a sample, listed %d, with the padded sample listed %d\n", int(listed),
                 int(paddedListed));
     std::printf("  one libheif decode: %.3f ms, repair with a sample: %.3f ms\n", decode, repaired);
