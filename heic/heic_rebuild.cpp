@@ -285,12 +285,15 @@ bool writeContainer(jpg_repair& repair, FILE* source, int* iinfDistance,
     return out.ok() && HeicWriter::flush(g_state.heicOutFile);
 }
 
-// True when what survives of the damaged photo's own description (grid,
-// image sizes, decoder configuration) disagrees with the sample's grid.
-bool sampleContradictsDamaged(FILE* sample, const DamagedRemnants& remnants)
+// Whether what survives of the damaged photo's own description (grid,
+// image sizes, decoder configuration) disagrees with the sample's grid;
+// none when the sample's own description cannot be read.
+std::optional<bool> sampleContradictsDamaged(FILE* sample, const DamagedRemnants& remnants)
 {
     const std::optional<GridPhoto> grid = readSampleDescription(sample);
-    return grid && remnantsContradict(remnants, *grid);
+    if (!grid)
+        return std::nullopt;
+    return remnantsContradict(remnants, *grid);
 }
 
 QString finishRebuild(bool written, const QString& name)
@@ -337,8 +340,12 @@ QString jpg_repair::RebuildHeicFromSample(QString damagedPath, QString samplePat
     FileWindow damaged(g_state.heicFile);
     const DamagedRemnants remnants = readDamagedRemnants(damaged);
     FILE* sample = platform::openFile(samplePath, "rb");
-    m_heicSampleMismatch = sample && !remnants.stopped && sampleContradictsDamaged(sample, remnants);
-    m_heicGridDescribed = remnantsDescribeGrid(remnants);
+    const std::optional<bool> contradicts
+        = sample && !remnants.stopped ? sampleContradictsDamaged(sample, remnants) : std::nullopt;
+    m_heicSampleMismatch = contradicts.value_or(false);
+    // The seams need not confirm a grid that the damaged file's surviving
+    // description fixes, once the sample's own grid was compared with it.
+    m_heicGridDescribed = contradicts.has_value() && remnantsDescribeGrid(remnants);
     bool unfit = false;
     const bool written = sample && !remnants.stopped && !m_heicSampleMismatch
         && writeContainer(*this, sample, &g_sampleIinfDistance, &remnants, &unfit);

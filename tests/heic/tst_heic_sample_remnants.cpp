@@ -32,6 +32,8 @@ private slots:
     void seamsMustConfirmUndescribedGrid();
     void paddedSampleComparedAlike_data();
     void paddedSampleComparedAlike();
+    void unreadSampleLeavesGridToSeams_data();
+    void unreadSampleLeavesGridToSeams();
 };
 
 namespace {
@@ -310,6 +312,39 @@ void HeicSampleRemnantsTest::paddedSampleComparedAlike()
     QVERIFY2(padded.size() > (qint64(256) << 20), "the padded sample is not past 256 MB");
     checkOutcome(repairWithSample(path, samplePath), outcome, originalPath);
     QVERIFY(QFile::remove(samplePath));
+}
+
+void HeicSampleRemnantsTest::unreadSampleLeavesGridToSeams_data()
+{
+    QTest::addColumn<int>("picture");
+    QTest::addColumn<HeicGridShape>("sampleShape");
+    QTest::addColumn<QString>("outcome");
+    QTest::newRow("camera picture, fitting sample") << 1 << shape(8, 6) << kIdentical;
+    QTest::newRow("camera picture, sample of another grid") << 1 << shape(6, 8) << kRefused;
+    QTest::newRow("text between tile rows, fitting sample") << int(kTextBetweenTileRows) << shape(8, 6) << kRefused;
+    QTest::newRow("text between tile rows, sample of another grid")
+        << int(kTextBetweenTileRows) << shape(6, 8) << kRefused;
+}
+
+// A sample whose own description cannot be read from its top-level boxes
+// (its meta box claims more than the file holds) was compared with nothing that
+// survives of the damaged photo, so its grid is listed only where the
+// tiles' seams confirm it.
+void HeicSampleRemnantsTest::unreadSampleLeavesGridToSeams()
+{
+    QFETCH(int, picture);
+    QFETCH(HeicGridShape, sampleShape);
+    QFETCH(QString, outcome);
+    const QByteArray original = madeHeicPhoto(O::MetaFirst, picture, shape(8, 6));
+    const QString originalPath = writeHeicFixture(QStringLiteral("original.heic"), original);
+    const QString path = writeHeicFixture(QStringLiteral("IMG_5.HEIC"),
+                                          withDescriptionDamaged(original, O::MetaFirst, QStringLiteral("header zeroed")));
+    QByteArray sample = madeHeicPhoto(O::MetaFirst, 2, sampleShape);
+    const int meta = findBox(sample, "meta").start;
+    QVERIFY(meta > 0);
+    sample.replace(meta, 4, QByteArray::fromHex("00FFFFF0"));
+    QCOMPARE(findBox(sample, "meta").start, -1);
+    checkOutcome(repairWithSample(path, writeHeicFixture(QStringLiteral("sample.HEIC"), sample)), outcome, originalPath);
 }
 
 QTEST_GUILESS_MAIN(HeicSampleRemnantsTest)
