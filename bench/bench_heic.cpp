@@ -2,7 +2,8 @@
 // it must take at most three times as long as reading the file once.
 // Repairing a damaged grid photo (check, rebuild, data copy with its decode
 // check) must take at most one and a half times as long as one libheif decode
-// of the same photo.
+// of the same photo, also with a sample; a sample padded to 250 MB must
+// raise the repair's peak memory by at most a fifth over the unpadded one.
 
 #include "file_open.h"
 #include "global_state.h"
@@ -10,6 +11,7 @@
 #include "heic/heic_state.h"
 #include "heic_photo.h"
 #include "jpg_repair.h"
+#include "peak_memory.h"
 #include "temp_file.h"
 
 #include <QByteArray>
@@ -21,6 +23,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -122,6 +125,29 @@ double repairMs(const QString& path, bool* listed)
     return ms;
 }
 
+// The repair with a sample as the results list drives it; the output is
+// removed afterwards.
+double sampleRepairMs(const QString& path, const QString& sample, bool* listed)
+{
+    g_state.producedFiles.clear();
+    QElapsedTimer timer;
+    timer.start();
+    jpg_repair().CountHeicTiles(path);
+    jpg_repair repair;
+    *listed = repair.CopyHevcData(repair.RebuildHeicFromSample(path, sample));
+    const double ms = timer.nsecsElapsed() / 1e6;
+    QDir(g_state.workFolder).removeRecursively();
+    return ms;
+}
+
+// Peak resident memory, in kB, of one repair with the sample.
+long sampleRepairPeakKb(const QString& path, const QString& sample, bool* listed)
+{
+    resetPeakResident();
+    sampleRepairMs(path, sample, listed);
+    return peakResidentKb();
+}
+
 // A grid photo made by the real encoder and one copy with its iloc box
 // zeroed, which no decoder opens; false when the encoder is missing.
 bool writePhotos(const QString& original, const QString& damaged)
@@ -140,6 +166,30 @@ bool writePhotos(const QString& original, const QString& damaged)
         && b.open(QIODevice::WriteOnly) && b.write(broken) == broken.size();
 }
 
+struct DecodeAndRepair {
+    double decodeMs = 0;
+    double repairMs = 0;
+    bool decoded = false;
+    bool listed = false;
+};
+
+// Medians of kRounds libheif decodes of the photo and, taken in turns with
+// them, repairs.
+DecodeAndRepair timeDecodeAndRepair(const QString& original, const std::function<double(bool*)>& repairOnce)
+{
+    DecodeAndRepair times;
+    std::vector<double> decodes;
+    std::vector<double> repairs;
+    const QByteArray photo = readFileBytes(original);
+    for (int round = 0; round < kRounds; ++round) {
+        decodes.push_back(decodeMs(photo, &times.decoded));
+        repairs.push_back(repairOnce(&times.listed));
+    }
+    times.decodeMs = median(decodes);
+    times.repairMs = median(repairs);
+    return times;
+}
+
 // One libheif decode of the photo against the repair of its damaged copy.
 bool benchRepair(const QTemporaryDir& dir)
 {
@@ -148,22 +198,62 @@ bool benchRepair(const QTemporaryDir& dir)
     if (!writePhotos(original, damaged))
         return false;
     g_state.workFolder = dir.filePath(QStringLiteral("RepairedFiles"));
-    std::vector<double> decodes;
-    std::vector<double> repairs;
-    bool decoded = false;
-    bool listed = false;
-    const QByteArray photo = readFileBytes(original);
-    for (int round = 0; round < kRounds; ++round) {
-        decodes.push_back(decodeMs(photo, &decoded));
-        repairs.push_back(repairMs(damaged, &listed));
-    }
-    const double decode = median(decodes);
-    const double repaired = median(repairs);
+    const DecodeAndRepair times
+        = timeDecodeAndRepair(original, [&](bool* listed) { return repairMs(damaged, listed); });
+    const bool decoded = times.decoded;
+    const bool listed = times.listed;
+    const double decode = times.decodeMs;
+    const double repaired = times.repairMs;
     std::printf("bench_heic: %lld-byte grid photo of 48 tiles, decoded %d, repair listed %d\n",
                 QFileInfo(damaged).size(), int(decoded), int(listed));
     std::printf("  one libheif decode: %.3f ms, repair with decode check: %.3f ms\n", decode, repaired);
     std::printf("  ratio repair/decode: %.3f (target <= 1.5)\n", repaired / std::max(decode, 1e-3));
     return decoded && listed;
+}
+
+// A sample of another picture with the photo's settings, as it is and
+// padded to 250 MB by a free box after its boxes (a sparse file).
+bool writeSamples(const QString& sample, const QString& padded)
+{
+    constexpr qint64 kPaddedSize = qint64(250) << 20;
+    const HeicPhoto photo = makeHeicPhoto(HeicBoxLayout::MetaFirst, 2, kPhotoTile);
+    QByteArray free;
+    putBe32(free, quint32(kPaddedSize - photo.bytes.size()));
+    free.append("free", 4);
+    QFile a(sample);
+    QFile b(padded);
+    return !photo.bytes.isEmpty() && a.open(QIODevice::WriteOnly) && a.write(photo.bytes) == photo.bytes.size()
+        && b.open(QIODevice::WriteOnly) && b.write(photo.bytes + free) == photo.bytes.size() + free.size()
+        && b.resize(kPaddedSize);
+}
+
+// The repair with a sample against one libheif decode of the photo, and
+// its peak memory with the padded sample against the unpadded one.
+bool benchSampleRepair(const QTemporaryDir& dir)
+{
+    const QString original = dir.filePath(QStringLiteral("original.heic"));
+    const QString damaged = dir.filePath(QStringLiteral("IMG_1.HEIC"));
+    const QString sample = dir.filePath(QStringLiteral("sample.HEIC"));
+    const QString padded = dir.filePath(QStringLiteral("padded.HEIC"));
+    if (!writeSamples(sample, padded))
+        return false;
+    const DecodeAndRepair times
+        = timeDecodeAndRepair(original, [&](bool* listed) { return sampleRepairMs(damaged, sample, listed); });
+    bool plainListed = false;
+    bool paddedListed = false;
+    const long plainPeak = sampleRepairPeakKb(damaged, sample, &plainListed);
+    const long paddedPeak = sampleRepairPeakKb(damaged, padded, &paddedListed);
+    const bool listed = times.listed && plainListed;
+    const bool decoded = times.decoded;
+    const double decode = times.decodeMs;
+    const double repaired = times.repairMs;
+    std::printf("bench_heic: repair with a sample, listed %d, with the padded sample listed %d\n", int(listed),
+                int(paddedListed));
+    std::printf("  one libheif decode: %.3f ms, repair with a sample: %.3f ms\n", decode, repaired);
+    std::printf("  ratio sample repair/decode: %.3f (target <= 1.5)\n", repaired / std::max(decode, 1e-3));
+    std::printf("  peak memory with the sample: %ld kB, with it padded to 250 MB: %ld kB\n", plainPeak, paddedPeak);
+    std::printf("  ratio padded/plain peak: %.3f (target <= 1.2)\n", double(paddedPeak) / std::max(plainPeak, 1L));
+    return decoded && listed && paddedListed;
 }
 
 } // namespace
@@ -192,5 +282,6 @@ int main()
     std::printf("  read once: %.3f ms, CountHeicTiles: %.3f ms\n", read, counted);
     std::printf("  ratio count/read: %.3f (target <= 3)\n", ratio);
     const bool repaired = benchRepair(dir);
-    return count == kSlices && repaired ? 0 : 1;
+    const bool sampled = benchSampleRepair(dir);
+    return count == kSlices && repaired && sampled ? 0 : 1;
 }

@@ -107,4 +107,7 @@ public:
     // Set when a rebuild with a sample failed because the sample does not
     // fit the damaged photo's own data.
     bool m_heicSampleMismatch = false;
+    // Set by RebuildHeicFromSample when what survives of the damaged file's
+    // own description fixes its grid (and the sample's agrees with it).
+    bool m_heicGridDescribed = false;
 };

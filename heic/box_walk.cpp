@@ -18,6 +18,13 @@ void appendBigEndian(QByteArray& out, quint32 value, int width)
         out.append(char(value >> shift));
 }
 
+QByteArray withBoxSize(QByteArray box)
+{
+    QByteArray size;
+    appendBigEndian(size, quint32(box.size()), 4);
+    return box.replace(0, 4, size);
+}
+
 QVector<BoxSpan> childBoxes(const QByteArray& bytes, int from, int end)
 {
     QVector<BoxSpan> boxes;
@@ -38,4 +45,16 @@ BoxSpan childBox(const QByteArray& bytes, int from, int end, const char* type)
             return box;
     }
     return BoxSpan();
+}
+
+QByteArray withChildrenReplaced(const QByteArray& box, int from,
+                                const std::function<QByteArray(const QByteArray& child)>& replace)
+{
+    QByteArray out = box.left(from);
+    int end = from;
+    for (const BoxSpan& child : childBoxes(box, from, box.size())) {
+        out += replace(box.mid(child.start, child.size));
+        end = child.end();
+    }
+    return withBoxSize(out + box.mid(end));
 }

@@ -4,6 +4,8 @@
 #include <QVector>
 #include <QtGlobal>
 
+#include <functional>
+
 // Reading ISOBMFF boxes held in memory.
 
 struct BoxSpan {
@@ -17,6 +19,14 @@ quint32 readBigEndian(const QByteArray& bytes, int pos, int width);
 
 // Appends the `width` low bytes of value, most significant first.
 void appendBigEndian(QByteArray& out, quint32 value, int width);
+
+// The box with its size field set to its length.
+QByteArray withBoxSize(QByteArray box);
+
+// The box with each child box from `from` on replaced by what `replace`
+// makes of it, and its size set anew; bytes after the last whole child stay.
+QByteArray withChildrenReplaced(const QByteArray& box, int from,
+                                const std::function<QByteArray(const QByteArray& child)>& replace);
 
 // The boxes one after the other in [from, end); ends at a size that is too
 // small for a box header or reaches past end.

@@ -4,6 +4,7 @@
 #include "file_window.h"
 #include "grid_photo.h"
 #include "hevc_picture_size.h"
+#include "hvcc_agreement.h"
 #include "word_scan.h"
 
 namespace {
@@ -40,10 +41,17 @@ QSize ispeSize(const QByteArray& box)
     return QSize(int(width), int(height));
 }
 
-// The sizes of an ipco box that survived whole: its properties fill it to
-// its end, so none of its image sizes or decoder configurations was lost
-// and the sizes it lacks are not the photo's. A box damaged inside says
-// nothing.
+// irot holds a rotation of 0 to 3 quarter turns, imir an axis of 0 or 1,
+// in the low bits of their one byte.
+bool orientationBox(const QByteArray& box, int largest)
+{
+    return quint32(box.size()) == kOrientationSize && quint8(box[8]) <= largest;
+}
+
+// The sizes and configurations of an ipco box that survived whole: its
+// properties fill it to its end, so none of its image sizes or decoder
+// configurations was lost and those it lacks are not the photo's, nor is a
+// rotation or mirroring it lacks. A box damaged inside says nothing.
 void addProperties(const QByteArray& ipco, DamagedRemnants* remnants)
 {
     if (ipco.size() < 8 || !remnants->imageSizes.isEmpty())
@@ -51,22 +59,33 @@ void addProperties(const QByteArray& ipco, DamagedRemnants* remnants)
     const QVector<BoxSpan> properties = childBoxes(ipco, 8, ipco.size());
     if (properties.isEmpty() || properties.last().end() != ipco.size())
         return;
-    QVector<QSize> imageSizes;
-    QVector<QSize> codedSizes;
+    DamagedRemnants found;
     for (const BoxSpan& property : properties) {
         const QByteArray box = ipco.mid(property.start, property.size);
         const QByteArray type = box.mid(4, 4);
-        if (type != "ispe" && type != "hvcC")
-            continue;
-        const QSize size = type == "ispe" ? ispeSize(box) : hvcCPictureSize(box);
-        if (size.isEmpty())
-            return; // damaged inside
-        (type == "ispe" ? imageSizes : codedSizes).append(size);
+        if (type == "ispe" || type == "hvcC") {
+            const QSize size = type == "ispe" ? ispeSize(box) : hvcCPictureSize(box);
+            if (size.isEmpty())
+                return; // damaged inside
+            if (type == "ispe")
+                found.imageSizes.append(size);
+            else
+                found.configs.append(box);
+        } else if (type == "irot" || type == "imir") {
+            QByteArray& kept = type == "irot" ? found.irot : found.imir;
+            if (!orientationBox(box, type == "irot" ? 3 : 1))
+                return;
+            if (kept.isEmpty())
+                kept = box;
+        }
     }
-    if (imageSizes.isEmpty() || codedSizes.isEmpty())
+    if (found.imageSizes.isEmpty() || found.configs.isEmpty())
         return;
-    remnants->imageSizes = imageSizes;
-    remnants->codedSizes = codedSizes;
+    remnants->imageSizes = found.imageSizes;
+    remnants->configs = found.configs;
+    remnants->irot = found.irot;
+    remnants->imir = found.imir;
+    remnants->orientationKnown = true;
 }
 
 // An idat box that holds exactly a grid description: version 0, flags 0
@@ -85,11 +104,10 @@ void addGrid(const QByteArray& box, DamagedRemnants* remnants)
                                            QSize(int(width), int(height))};
 }
 
-// irot holds a rotation of 0 to 3 quarter turns, imir an axis of 0 or 1,
-// in the low bits of their one byte.
-void addOrientation(const QByteArray& box, int largest, QByteArray* kept)
+// An irot or imir box found elsewhere, while no whole ipco box decided.
+void addOrientation(const QByteArray& box, int largest, bool decided, QByteArray* kept)
 {
-    if (kept->isEmpty() && quint32(box.size()) == kOrientationSize && quint8(box[8]) <= largest)
+    if (!decided && kept->isEmpty() && orientationBox(box, largest))
         *kept = box;
 }
 
@@ -108,9 +126,9 @@ DamagedRemnants readDamagedRemnants(FileWindow& damaged)
             else if (word == fourCC("idat"))
                 addGrid(box, &remnants);
             else if (word == fourCC("irot"))
-                addOrientation(box, 3, &remnants.irot);
+                addOrientation(box, 3, remnants.orientationKnown, &remnants.irot);
             else
-                addOrientation(box, 1, &remnants.imir);
+                addOrientation(box, 1, remnants.orientationKnown, &remnants.imir);
             return true;
         });
     remnants.stopped = status == WordScanHit::Stopped;
@@ -136,48 +154,59 @@ bool remnantsContradict(const DamagedRemnants& remnants, const GridPhoto& sample
         return true;
     return !keptOrUnknown(remnants.imageSizes, sample.tileSize)
         || !keptOrUnknown(remnants.imageSizes, sample.outputSize)
-        || !keptOrUnknown(remnants.codedSizes, hvcCPictureSize(sample.tileConfig));
+        || (!remnants.configs.isEmpty() && !sample.tileConfig.isEmpty()
+            && agreeingConfig(remnants.configs, sample.tileConfig).isEmpty());
+}
+
+bool remnantsDescribeGrid(const DamagedRemnants& remnants)
+{
+    return remnants.grid || !remnants.imageSizes.isEmpty();
 }
 
 namespace {
 
-QByteArray withBoxSize(QByteArray box)
-{
-    QByteArray size;
-    appendBigEndian(size, quint32(box.size()), 4);
-    return box.replace(0, 4, size);
-}
-
-// An ipma box whose entry for `item` also associates the properties
-// `added` (indices from 1), marked essential; empty when the item has no
-// entry or an index does not fit the box's index width.
-QByteArray ipmaWithAdded(const QByteArray& ipma, quint32 item, const QVector<int>& added)
+// An ipma box whose entries no longer associate the properties `dropped`
+// (indices from 1) with any item and whose entry for `item` also
+// associates the properties `added`, marked essential; empty when there is
+// something to add but the item has no entry or an index does not fit the
+// box's index width.
+QByteArray ipmaEdited(const QByteArray& ipma, quint32 item, const QVector<int>& added,
+                      const QVector<int>& dropped)
 {
     constexpr int kEntriesAt = 16;
     if (ipma.size() < kEntriesAt)
         return QByteArray();
     const int idSize = quint8(ipma[8]) < 1 ? 2 : 4;
-    const bool wide = (quint8(ipma[11]) & 1) != 0;
+    const int indexSize = (quint8(ipma[11]) & 1) != 0 ? 2 : 1;
+    const quint32 indexMask = indexSize == 2 ? 0x7FFF : 0x7F;
+    const quint32 essential = indexMask + 1;
     const quint32 entries = readBigEndian(ipma, 12, 4);
     QByteArray out = ipma.left(kEntriesAt);
-    bool found = false;
+    bool found = added.isEmpty();
     int pos = kEntriesAt;
     for (quint32 i = 0; i < entries && pos + idSize + 1 <= ipma.size(); ++i) {
         const int count = quint8(ipma[pos + idSize]);
-        const int entrySize = idSize + 1 + count * (wide ? 2 : 1);
+        const int entrySize = idSize + 1 + count * indexSize;
         if (pos + entrySize > ipma.size())
             return QByteArray();
-        QByteArray entry = ipma.mid(pos, entrySize);
-        if (readBigEndian(ipma, pos, idSize) == item && count + added.size() <= 255) {
-            entry[idSize] = char(count + added.size());
+        QByteArray associations;
+        for (int a = 0; a < count; ++a) {
+            const quint32 association = readBigEndian(ipma, pos + idSize + 1 + a * indexSize, indexSize);
+            if (!dropped.contains(int(association & indexMask)))
+                appendBigEndian(associations, association, indexSize);
+        }
+        if (readBigEndian(ipma, pos, idSize) == item && !added.isEmpty()) {
             for (const int index : added) {
-                if (index > (wide ? 0x7FFF : 0x7F))
+                if (quint32(index) > indexMask)
                     return QByteArray();
-                appendBigEndian(entry, quint32(index) | (wide ? 0x8000u : 0x80u), wide ? 2 : 1);
+                appendBigEndian(associations, quint32(index) | essential, indexSize);
             }
             found = true;
         }
-        out += entry;
+        const int kept = associations.size() / indexSize;
+        if (kept > 255)
+            return QByteArray();
+        out += ipma.mid(pos, idSize) + char(kept) + associations;
         pos += entrySize;
     }
     return found ? withBoxSize(out + ipma.mid(pos)) : QByteArray();
@@ -192,20 +221,26 @@ QByteArray withDamagedOrientation(const QByteArray& iprp, const DamagedRemnants&
     if (!ipco.size || !ipma.size)
         return iprp;
     // The sample's own irot and imir take the damaged file's values; those
-    // the sample lacks are added and associated with the primary item.
+    // the sample lacks are added and associated with the primary item. Where
+    // the damaged file's whole properties hold none, the sample's are dropped
+    // from every item.
     QByteArray properties = iprp.mid(ipco.start, ipco.size);
     QByteArray missing;
     QVector<int> added;
+    QVector<int> dropped;
     int count = 0;
-    for (const QByteArray* own : {&remnants.irot, &remnants.imir}) {
+    for (const auto& [type, own] : {std::pair<const char*, const QByteArray*>{"irot", &remnants.irot},
+                                    std::pair<const char*, const QByteArray*>{"imir", &remnants.imir}}) {
         bool present = false;
         count = 0;
         for (const BoxSpan& property : childBoxes(properties, 8, properties.size())) {
             ++count;
-            if (own->isEmpty() || properties.mid(property.start + 4, 4) != own->mid(4, 4))
+            if (properties.mid(property.start + 4, 4) != type)
                 continue;
             present = true;
-            if (property.size == own->size())
+            if (own->isEmpty() && remnants.orientationKnown)
+                dropped.append(count);
+            else if (property.size == own->size())
                 properties.replace(property.start, property.size, *own);
         }
         if (!own->isEmpty() && !present) {
@@ -213,16 +248,11 @@ QByteArray withDamagedOrientation(const QByteArray& iprp, const DamagedRemnants&
             added.append(count + added.size() + 1);
         }
     }
-    const QByteArray associations = added.isEmpty() ? iprp.mid(ipma.start, ipma.size)
-                                                    : ipmaWithAdded(iprp.mid(ipma.start, ipma.size), primary, added);
+    const QByteArray associations = ipmaEdited(iprp.mid(ipma.start, ipma.size), primary, added, dropped);
     if (!associations.isEmpty())
         properties = withBoxSize(properties + missing);
-    QByteArray out = iprp.left(8);
-    for (const BoxSpan& child : childBoxes(iprp, 8, iprp.size())) {
-        const QByteArray type = iprp.mid(child.start + 4, 4);
-        out += type == "ipco" ? properties
-            : type == "ipma" && !associations.isEmpty() ? associations
-                                                        : iprp.mid(child.start, child.size);
-    }
-    return withBoxSize(out);
+    return withChildrenReplaced(iprp, 8, [&](const QByteArray& child) {
+        const QByteArray type = child.mid(4, 4);
+        return type == "ipco" ? properties : type == "ipma" && !associations.isEmpty() ? associations : child;
+    });
 }

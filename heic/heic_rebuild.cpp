@@ -8,10 +8,12 @@
 #include "heic_steps.h"
 #include "heic_variants.h"
 #include "heic_writer.h"
+#include "hvcc_agreement.h"
 #include "hevc_units.h"
 #include "item_boxes.h"
 #include "jpg_repair.h"
 #include "output_names.h"
+#include "sample_description.h"
 #include "work_subfolder.h"
 #include "word_scan.h"
 
@@ -214,7 +216,8 @@ std::optional<HeicBoxLayout> boxOrderFlag()
 
 // Writes the new ftyp and meta boxes into the open output, taking the item
 // boxes from `source`; a sample's properties carry the damaged file's own
-// rotation and mirroring where those survive (`remnants`). False when
+// rotation, mirroring and decoder configuration where those survive
+// (`remnants`). False when
 // nothing usable could be written; `unfit` is then set when the source's
 // box order or items cannot describe the damaged photo's layout of tiles.
 bool writeContainer(jpg_repair& repair, FILE* source, int* iinfDistance,
@@ -262,7 +265,8 @@ bool writeContainer(jpg_repair& repair, FILE* source, int* iinfDistance,
     if (!readItemBoxes(window, sourceSize, boxScanStart, char(repair.m_bigEndian), &boxes))
         return false;
     if (remnants)
-        boxes.iprp = withDamagedOrientation(boxes.iprp, *remnants, *primary);
+        boxes.iprp = iprpWithKeptConfigs(withDamagedOrientation(boxes.iprp, *remnants, *primary),
+                                         remnants->configs);
     metaBody += iinfWithItems(boxes.iinf, kept) + irefWithItems(boxes.iref, kept)
         + iprpWithItems(boxes.iprp, kept) + boxes.idat;
     const quint32 metaSize = quint32(4 + metaBody.size()) + ilocBoxSize(plan);
@@ -281,15 +285,15 @@ bool writeContainer(jpg_repair& repair, FILE* source, int* iinfDistance,
     return out.ok() && HeicWriter::flush(g_state.heicOutFile);
 }
 
-// A sample larger than this is not read whole for the comparison.
-constexpr qint64 kMaxSampleSize = qint64(256) << 20;
-
-// True when what survives of the damaged photo's own description (grid,
-// image sizes, decoder configuration) disagrees with the sample's grid.
-bool sampleContradictsDamaged(FILE* sample, const DamagedRemnants& remnants)
+// Whether what survives of the damaged photo's own description (grid,
+// image sizes, decoder configuration) disagrees with the sample's grid;
+// none when the sample's own description cannot be read.
+std::optional<bool> sampleContradictsDamaged(FILE* sample, const DamagedRemnants& remnants)
 {
-    const std::optional<GridPhoto> grid = readGridPhoto(readWholeStream(sample, kMaxSampleSize));
-    return grid && remnantsContradict(remnants, *grid);
+    const std::optional<GridPhoto> grid = readSampleDescription(sample);
+    if (!grid)
+        return std::nullopt;
+    return remnantsContradict(remnants, *grid);
 }
 
 QString finishRebuild(bool written, const QString& name)
@@ -312,6 +316,7 @@ QString jpg_repair::RebuildHeic(QString path)
 {
     m_heicFromSample = false;
     m_heicSampleMismatch = false;
+    m_heicGridDescribed = false;
     QString name = QFileInfo(path).completeBaseName() + QStringLiteral(".heic");
     if (!openRebuildOutput(name))
         return finishRebuild(false, name);
@@ -324,6 +329,7 @@ QString jpg_repair::RebuildHeicFromSample(QString damagedPath, QString samplePat
     discardHeicRun();
     m_heicFromSample = true;
     m_heicSampleMismatch = false;
+    m_heicGridDescribed = false;
     checkSampleBoxOrder(*this, samplePath);
     QString name = QFileInfo(damagedPath).fileName();
     if (!openRebuildOutput(name))
@@ -334,7 +340,12 @@ QString jpg_repair::RebuildHeicFromSample(QString damagedPath, QString samplePat
     FileWindow damaged(g_state.heicFile);
     const DamagedRemnants remnants = readDamagedRemnants(damaged);
     FILE* sample = platform::openFile(samplePath, "rb");
-    m_heicSampleMismatch = sample && !remnants.stopped && sampleContradictsDamaged(sample, remnants);
+    const std::optional<bool> contradicts
+        = sample && !remnants.stopped ? sampleContradictsDamaged(sample, remnants) : std::nullopt;
+    m_heicSampleMismatch = contradicts.value_or(false);
+    // The seams need not confirm a grid that the damaged file's surviving
+    // description fixes, once the sample's own grid was compared with it.
+    m_heicGridDescribed = contradicts.has_value() && remnantsDescribeGrid(remnants);
     bool unfit = false;
     const bool written = sample && !remnants.stopped && !m_heicSampleMismatch
         && writeContainer(*this, sample, &g_sampleIinfDistance, &remnants, &unfit);

@@ -92,7 +92,8 @@ bool jpg_repair::CopyHevcData(QString name)
     // The bytes written are judged as the stream that wrote them holds them,
     // before it is closed.
     const RebuiltPhotoVerdict verdict
-        = judgeRebuiltPhoto(readWholeStream(g_state.heicOutFile, kMaxRebuiltSize), m_heicFromSample);
+        = judgeRebuiltPhoto(readWholeStream(g_state.heicOutFile, kMaxRebuiltSize), m_heicFromSample,
+                            m_heicGridDescribed);
     m_heicSampleMismatch = verdict == RebuiltPhotoVerdict::SampleMismatch;
     const bool closed = std::fclose(g_state.heicOutFile) == 0;
     g_state.heicOutFile = nullptr;

@@ -23,7 +23,7 @@ bool gridFitsTiles(const GridPhoto& photo)
 
 } // namespace
 
-RebuiltPhotoVerdict judgeRebuiltPhoto(const QByteArray& file, bool fromSample)
+RebuiltPhotoVerdict judgeRebuiltPhoto(const QByteArray& file, bool fromSample, bool gridDescribed)
 {
     const RebuiltPhotoVerdict unfit = fromSample ? RebuiltPhotoVerdict::SampleMismatch
                                                  : RebuiltPhotoVerdict::Failed;
@@ -39,7 +39,7 @@ RebuiltPhotoVerdict judgeRebuiltPhoto(const QByteArray& file, bool fromSample)
     // configuration that does not fit the data fails nearly all of them.
     if (2 * report.faulty > report.tiles)
         return unfit;
-    if (fromSample && tilesFitAnotherGridBetter(report.borders, photo->columns, photo->rows))
+    if (fromSample && !gridDescribed && !tilesConfirmGrid(report.borders, photo->columns, photo->rows))
         return RebuiltPhotoVerdict::SampleMismatch;
     return heicDecodes(file) ? RebuiltPhotoVerdict::Listed : RebuiltPhotoVerdict::Failed;
 }

@@ -6,9 +6,9 @@
 
 namespace {
 
-// Another grid shape wins only when its seams are this much smoother and by
-// this many luma levels: flat pictures, where every shape fits about alike,
-// keep their grid.
+// The grid is confirmed only when its seams are this much smoother than
+// every other shape's and by this many luma levels: on flat pictures every
+// shape fits about alike.
 constexpr double kClearlyBetter = 0.6;
 constexpr double kMinimumGain = 2.0;
 
@@ -45,7 +45,7 @@ double medianRowSeamStep(const QVector<TileBorders>& tiles, int columns)
 
 } // namespace
 
-bool tilesFitAnotherGridBetter(const QVector<TileBorders>& tiles, int columns, int rows)
+bool tilesConfirmGrid(const QVector<TileBorders>& tiles, int columns, int rows)
 {
     const int cells = columns * rows;
     if (columns < 1 || rows < 1 || cells != tiles.size())
@@ -57,8 +57,8 @@ bool tilesFitAnotherGridBetter(const QVector<TileBorders>& tiles, int columns, i
         if (cells % otherColumns != 0 || otherColumns == columns)
             continue;
         const double other = medianRowSeamStep(tiles, otherColumns);
-        if (other >= 0 && other < own * kClearlyBetter && own - other > kMinimumGain)
-            return true;
+        if (other < 0 || own > other * kClearlyBetter || other - own < kMinimumGain)
+            return false;
     }
-    return false;
+    return true;
 }

@@ -5,9 +5,11 @@
 #include <QVector>
 
 // True when the decoded tiles, taken in order row by row, meet clearly
-// better in a grid of another shape with the same number of cells than in
-// `columns` x `rows`: the pictures along their borders continue across the
-// seams of that other grid and break across the seams of this one, so this
-// grid puts the tiles in the wrong places. Faulty tiles (no borders) are
-// left out of the comparison.
-bool tilesFitAnotherGridBetter(const QVector<TileBorders>& tiles, int columns, int rows);
+// better in `columns` x `rows` than in every other grid shape with the
+// same number of cells: the pictures along their borders continue across
+// the seams of this grid and break across the seams of each other one.
+// Where some other shape fits about as well (a page whose tile borders run
+// between its lines of text, a smooth gradient, a flat picture) or the
+// seams cannot be judged, the tiles do not confirm the grid. Faulty tiles
+// (no borders) are left out of the comparison.
+bool tilesConfirmGrid(const QVector<TileBorders>& tiles, int columns, int rows);

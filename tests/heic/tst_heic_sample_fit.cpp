@@ -6,6 +6,7 @@
 #include "heic_boxes.h"
 #include "heic_photo.h"
 #include "heic_run.h"
+#include "heic_sample_repair.h"
 #include "jpg_repair.h"
 #include "temp_file.h"
 
@@ -74,70 +75,6 @@ const Shape kShapes[] = {
     {"12x4 of 128", shape(12, 4, 128)},
 };
 constexpr int kShapesPairedUnderEveryDamage = 4;
-
-// Damage that takes the photo's own description: all of the meta box, its
-// start up to the item properties (which survive with the grid and the
-// item locations; also with the grid's image size lost among them), or,
-// mdat-first, the end of the file from inside the meta box (the properties
-// survive, the grid does not).
-QByteArray damaged(const QByteArray& file, O order, const QString& damage)
-{
-    if (damage == QLatin1String("meta zeroed"))
-        return withPayloadZeroed(file, "meta", 8);
-    if (damage == QLatin1String("header zeroed")) {
-        const FoundBox iprp = findBox(file, "iprp");
-        return QByteArray(iprp.start, '\0') + file.mid(iprp.start);
-    }
-    if (damage == QLatin1String("header zeroed, grid size zeroed")) {
-        // The grid's ispe, the second, loses its sizes inside the
-        // surviving properties.
-        QByteArray bytes = damaged(file, order, QStringLiteral("header zeroed"));
-        const FoundBox ipco = findBox(bytes, "ipco");
-        const QVector<BoxRef> properties = walkBoxes(bytes, ipco.start + 8, ipco.start + ipco.size);
-        QVector<BoxRef> sizes;
-        for (const BoxRef& property : properties) {
-            if (property.type == "ispe")
-                sizes.append(property);
-        }
-        bytes.replace(sizes[1].start + 12, 8, QByteArray(8, '\0'));
-        return bytes;
-    }
-    if (damage == QLatin1String("meta cut") && order == O::MdatFirst) {
-        const FoundBox iprp = findBox(file, "iprp");
-        return file.left(iprp.start + iprp.size + 20);
-    }
-    return QByteArray();
-}
-
-QString outputPath(const QString& name)
-{
-    return heicOutputFolder() + QLatin1Char('/') + name;
-}
-
-QByteArray madePhoto(O order, int picture, const HeicGridShape& grid)
-{
-    const HeicPhoto made = makeHeicPhoto(order, picture, grid);
-    if (!made.error.isEmpty())
-        qWarning("%s", qPrintable(made.error));
-    return made.bytes;
-}
-
-struct SampleRepair {
-    QString name;
-    bool listed = false;
-    bool mismatch = false;
-};
-
-SampleRepair repairWithSample(const QString& path, const QString& sample)
-{
-    SampleRepair outcome;
-    jpg_repair().CountHeicTiles(path);
-    jpg_repair repair;
-    outcome.name = repair.RebuildHeicFromSample(path, sample);
-    outcome.listed = repair.CopyHevcData(outcome.name);
-    outcome.mismatch = repair.m_heicSampleMismatch;
-    return outcome;
-}
 
 bool repairWithoutSample(const QString& path, QString* name)
 {
@@ -262,27 +199,15 @@ void HeicSampleFitTest::sampleListedOnlyWhenItFits()
     QFETCH(int, picture);
     QFETCH(HeicGridShape, photoShape);
     QFETCH(HeicGridShape, sampleShape);
-    const QByteArray original = madePhoto(O(order), picture, photoShape);
+    const QByteArray original = madeHeicPhoto(O(order), picture, photoShape);
     const QString originalPath = writeHeicFixture(QStringLiteral("original.heic"), original);
-    const QString path = writeHeicFixture(QStringLiteral("IMG_1.HEIC"), damaged(original, O(order), damage));
-    const QString sample = writeHeicFixture(QStringLiteral("sample.HEIC"), madePhoto(O(order), 2, sampleShape));
+    const QString path = writeHeicFixture(QStringLiteral("IMG_1.HEIC"), withDescriptionDamaged(original, O(order), damage));
+    const QString sample = writeHeicFixture(QStringLiteral("sample.HEIC"), madeHeicPhoto(O(order), 2, sampleShape));
     QVERIFY2(decodeHeicInProcess(path).isNull(), "the damage leaves a photo libheif opens");
 
     const SampleRepair outcome = repairWithSample(path, sample);
     const bool fits = photoShape.columns == sampleShape.columns && photoShape.tile == sampleShape.tile;
-    if (fits) {
-        QVERIFY2(outcome.listed, "the photo rebuilt from a fitting sample is not listed");
-        QVERIFY(!outcome.mismatch);
-        QCOMPARE(g_state.producedFiles, QStringList{outcome.name});
-        const QImage rebuilt = decodeHeicInProcess(outputPath(outcome.name));
-        QVERIFY2(!rebuilt.isNull(), "libheif does not open the photo rebuilt from the sample");
-        QCOMPARE(rebuilt, decodeHeicInProcess(originalPath));
-        return;
-    }
-    QVERIFY2(!outcome.listed, "a photo rebuilt from a sample that does not fit is listed");
-    QVERIFY2(outcome.mismatch, "the failure does not say that the sample does not match");
-    QVERIFY(g_state.producedFiles.isEmpty());
-    QCOMPARE(QDir(heicOutputFolder()).entryList(QDir::Files), QStringList());
+    checkSampleRepair(outcome, fits, originalPath);
     QVERIFY(!g_state.heicFile && !g_state.heicOutFile);
 }
 
@@ -302,14 +227,14 @@ void HeicSampleFitTest::damagedTilesDecideListing()
 {
     QFETCH(int, overwritten);
     QFETCH(bool, listed);
-    const QByteArray photo = withTilesOverwritten(madePhoto(O::MdatFirst, 1, kShapes[0].grid), overwritten);
+    const QByteArray photo = withTilesOverwritten(madeHeicPhoto(O::MdatFirst, 1, kShapes[0].grid), overwritten);
     const QString path = writeHeicFixture(QStringLiteral("IMG_2.HEIC"), withPayloadZeroed(photo, "iloc", 12));
     QString name;
     QCOMPARE(repairWithoutSample(path, &name), listed);
     QCOMPARE(g_state.producedFiles.isEmpty(), !listed);
-    QCOMPARE(QFile::exists(outputPath(name)), listed);
+    QCOMPARE(QFile::exists(heicOutputPath(name)), listed);
     if (listed)
-        QVERIFY2(!decodeHeicInProcess(outputPath(name)).isNull(), "libheif does not open the listed photo");
+        QVERIFY2(!decodeHeicInProcess(heicOutputPath(name)).isNull(), "libheif does not open the listed photo");
 }
 
 void HeicSampleFitTest::damagedPhotoKeepsItsRotation_data()
@@ -330,15 +255,15 @@ void HeicSampleFitTest::damagedPhotoKeepsItsRotation()
     QFETCH(QString, damage);
     QFETCH(int, sampleRotation);
     QFETCH(int, rotation);
-    const QByteArray photo = madePhoto(O::MetaFirst, 1, shape(8, 6, 64, 1));
-    const QString path = writeHeicFixture(QStringLiteral("IMG_3.HEIC"), damaged(photo, O::MetaFirst, damage));
+    const QByteArray photo = madeHeicPhoto(O::MetaFirst, 1, shape(8, 6, 64, 1));
+    const QString path = writeHeicFixture(QStringLiteral("IMG_3.HEIC"), withDescriptionDamaged(photo, O::MetaFirst, damage));
     const QString sample = writeHeicFixture(QStringLiteral("sample.HEIC"),
-                                            madePhoto(O::MetaFirst, 2, shape(8, 6, 64, sampleRotation)));
+                                            madeHeicPhoto(O::MetaFirst, 2, shape(8, 6, 64, sampleRotation)));
     const SampleRepair outcome = repairWithSample(path, sample);
     QVERIFY2(outcome.listed, "the photo rebuilt from the sample is not listed");
-    QCOMPARE(rotationOf(readFileBytes(outputPath(outcome.name))), rotation);
+    QCOMPARE(rotationOf(readFileBytes(heicOutputPath(outcome.name))), rotation);
     // libheif applies it: a quarter turn swaps the sides.
-    QCOMPARE(decodeHeicInProcess(outputPath(outcome.name)).size(), rotation % 2 ? QSize(384, 512) : QSize(512, 384));
+    QCOMPARE(decodeHeicInProcess(heicOutputPath(outcome.name)).size(), rotation % 2 ? QSize(384, 512) : QSize(512, 384));
 }
 
 // The file that the rebuild wrote is judged, not whatever its name leads to
@@ -346,7 +271,7 @@ void HeicSampleFitTest::damagedPhotoKeepsItsRotation()
 // tiles are damaged does not make it listed.
 void HeicSampleFitTest::checkJudgesTheBytesWritten()
 {
-    const QByteArray photo = madePhoto(O::MdatFirst, 1, kShapes[0].grid);
+    const QByteArray photo = madeHeicPhoto(O::MdatFirst, 1, kShapes[0].grid);
     const QString path = writeHeicFixture(QStringLiteral("IMG_4.HEIC"),
                                           withPayloadZeroed(withTilesOverwritten(photo, 48), "iloc", 12));
     const QString good = writeHeicFixture(QStringLiteral("good.heic"), photo);
@@ -354,8 +279,8 @@ void HeicSampleFitTest::checkJudgesTheBytesWritten()
     QVERIFY(repair.CheckHeic(path));
     const QString name = repair.RebuildHeic(path);
     QVERIFY(!name.isEmpty());
-    QVERIFY(QFile::remove(outputPath(name)));
-    QVERIFY(QFile::copy(good, outputPath(name)));
+    QVERIFY(QFile::remove(heicOutputPath(name)));
+    QVERIFY(QFile::copy(good, heicOutputPath(name)));
     QVERIFY2(!repair.CopyHevcData(name), "the photo at the output's name was judged instead of the rebuild");
     QVERIFY(g_state.producedFiles.isEmpty());
 }

@@ -142,8 +142,10 @@ QStringList plainCoding(const char* qp)
 }
 
 // Encodes each image as one HEVC image with heif-enc, all into one file,
-// with the given encoder options.
-QVector<EncodedImage> encode(const QVector<QImage>& images, const QStringList& coding, QString* error)
+// with the given encoder options, at 8 bits or, from 16-bit input, at
+// `bitDepth`.
+QVector<EncodedImage> encode(const QVector<QImage>& images, const QStringList& coding, QString* error,
+                             int bitDepth = 8)
 {
     const QString encoder = QStandardPaths::findExecutable(QStringLiteral("heif-enc"));
     QTemporaryDir dir;
@@ -155,9 +157,12 @@ QVector<EncodedImage> encode(const QVector<QImage>& images, const QStringList& c
                           QStringLiteral("-o"), dir.filePath(QStringLiteral("out.heic"))};
     for (const QString& option : coding)
         arguments << QStringLiteral("-p") << option;
+    if (bitDepth != 8)
+        arguments << QStringLiteral("-b") << QString::number(bitDepth);
     for (int i = 0; i < images.size(); ++i) {
         const QString png = dir.filePath(QStringLiteral("in%1.png").arg(i, 2, 10, QLatin1Char('0')));
-        if (!images[i].save(png)) {
+        const QImage input = bitDepth == 8 ? images[i] : images[i].convertToFormat(QImage::Format_RGBX64);
+        if (!input.save(png)) {
             *error = QStringLiteral("could not write %1").arg(png);
             return {};
         }
@@ -277,11 +282,96 @@ QImage sceneWithEdgesOnTileBorders(const HeicGridShape& shape)
     return image;
 }
 
+// Lines of dark strokes on white, as glyphs of words: each line is 10
+// pixels high and the lines follow every 16 pixels; `firstLine` places the
+// first one, so that lines cross the borders between rows of tiles or lie
+// between them. The words come from a hash of their position.
+QImage textPage(QSize size, int firstLine)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    constexpr int kLineHeight = 10;
+    constexpr int kMargin = 12;
+    for (int top = firstLine; top + kLineHeight <= size.height(); top += 16) {
+        int x = kMargin;
+        for (int glyph = 0; x + 8 < size.width() - kMargin; ++glyph) {
+            const double shape = hashed(glyph, top, kTextAcrossTileRows);
+            if (shape > 0.75) {
+                x += 6; // a space between words
+                continue;
+            }
+            const int width = 2 + int(3 * (shape + 1));
+            const int rise = int(3 * (hashed(top, glyph, kGradientSky) + 1));
+            painter.fillRect(x, top + rise, 2, kLineHeight - rise, Qt::black);
+            painter.fillRect(x, top + kLineHeight - 2, width, 2, QColor(40, 40, 40));
+            x += width + 2;
+        }
+    }
+    return image;
+}
+
+// A sky from deep blue at the top to pale near the bottom.
+QImage gradientSky(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        const double v = double(y) / size.height();
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < size.width(); ++x)
+            line[x] = qRgb(level(40 + 170 * v), level(80 + 150 * v), level(160 + 90 * v));
+    }
+    return image;
+}
+
+// Horizontal stripes 8 pixels high, alternately dark red and cream.
+QImage stripes(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        std::fill_n(reinterpret_cast<QRgb*>(image.scanLine(y)), size.width(),
+                    (y / 8) % 2 ? qRgb(150, 30, 40) : qRgb(240, 230, 200));
+    return image;
+}
+
+// Blocks of `block` pixels square, each of one colour, or black and white
+// alternately with `checkerboard`.
+QImage blocks(QSize size, int block, bool checkerboard)
+{
+    QImage image(size, QImage::Format_RGB32);
+    QPainter painter(&image);
+    for (int y = 0; y < size.height(); y += block) {
+        for (int x = 0; x < size.width(); x += block) {
+            const int cell = x / block + y / block;
+            const QColor colour = checkerboard ? (cell % 2 ? Qt::black : Qt::white)
+                                               : QColor::fromHsv((x / block * 67 + y / block * 151) % 360, 160, 210);
+            painter.fillRect(x, y, block, block, colour);
+        }
+    }
+    return image;
+}
+
 QImage scene(int picture, const HeicGridShape& shape)
 {
-    if (picture == kPictureWithEdgesOnTileBorders)
+    const QSize size(shape.columns * shape.tile, shape.rows * shape.tile);
+    switch (picture) {
+    case kPictureWithEdgesOnTileBorders:
         return sceneWithEdgesOnTileBorders(shape);
-    return cameraScene(picture, QSize(shape.columns * shape.tile, shape.rows * shape.tile));
+    case kTextAcrossTileRows:
+        return textPage(size, shape.tile % 16 - 5 + 16);
+    case kTextBetweenTileRows:
+        return textPage(size, 3);
+    case kGradientSky:
+        return gradientSky(size);
+    case kStripes:
+        return stripes(size);
+    case kColouredBlocks:
+        return blocks(size, 2 * shape.tile, false);
+    case kTileCheckerboard:
+        return blocks(size, shape.tile, true);
+    default:
+        return cameraScene(picture, size);
+    }
 }
 
 QByteArray infe(quint32 item, const char* type, bool hidden)
@@ -337,27 +427,36 @@ QByteArray irot(int quarterTurns)
     return isoBox("irot", QByteArray(1, char(quarterTurns)));
 }
 
+QByteArray imir(int axis)
+{
+    return isoBox("imir", QByteArray(1, char(axis)));
+}
+
 // Properties: 1 tile hvcC, 2 tile ispe, 3 grid ispe, 4 thumbnail hvcC,
-// 5 thumbnail ispe, 6 the grid's rotation when it has one; 0x80 marks an
-// essential one.
+// 5 thumbnail ispe, then the grid's rotation and mirroring where it has
+// them; 0x80 marks an essential one.
 QByteArray iprpBox(const QByteArray& tileConfig, const HeicGridShape& shape, const QByteArray& thumbConfig)
 {
     const int tile = shape.tile;
     const QByteArray ipco = isoBox("ipco", tileConfig + ispe(tile, tile)
                                 + ispe(shape.columns * tile, shape.rows * tile) + thumbConfig
                                 + ispe(kThumb, kThumb)
-                                + (shape.quarterTurns ? irot(shape.quarterTurns) : QByteArray()));
+                                + (shape.quarterTurns ? irot(shape.quarterTurns) : QByteArray())
+                                + (shape.mirrorAxis >= 0 ? imir(shape.mirrorAxis) : QByteArray()));
     QByteArray associations;
     appendBe(associations, kThumbItem, 4);
     for (int item = 1; item <= kTiles; ++item) {
         appendBe(associations, quint32(item), 2);
         associations.append(char(2)).append(char(0x81)).append(char(2));
     }
-    appendBe(associations, kGridItem, 2);
+    QByteArray gridProperties(1, char(3));
+    int next = 6;
     if (shape.quarterTurns)
-        associations.append(char(2)).append(char(3)).append(char(0x86));
-    else
-        associations.append(char(1)).append(char(3));
+        gridProperties.append(char(0x80 | next++));
+    if (shape.mirrorAxis >= 0)
+        gridProperties.append(char(0x80 | next++));
+    appendBe(associations, kGridItem, 2);
+    associations.append(char(gridProperties.size())).append(gridProperties);
     appendBe(associations, kThumbItem, 2);
     associations.append(char(2)).append(char(0x84)).append(char(5));
     return isoBox("iprp", ipco + isoFullBox("ipma", 0, 0, associations));
@@ -486,7 +585,8 @@ QVector<EncodedImage> encodeTiles(int picture, const HeicGridShape& shape, QStri
     QVector<QImage> tileImages;
     for (int i = 0; i < kTiles; ++i)
         tileImages.append(whole.copy((i % shape.columns) * tile, (i / shape.columns) * tile, tile, tile));
-    const QVector<EncodedImage> tiles = encode(tileImages, plainCoding(kCountedQp), error);
+    const QVector<EncodedImage> tiles
+        = encode(tileImages, plainCoding(kCountedQp) + shape.coding, error, shape.bitDepth);
     for (const EncodedImage& coded : tiles) {
         if (coded.hvcC != tiles.first().hvcC) {
             *error = QStringLiteral("the encoder wrote tiles of different configurations");
@@ -500,8 +600,9 @@ QVector<EncodedImage> encodeTiles(int picture, const HeicGridShape& shape, QStri
 // rotation of a grid share them, so each is encoded once.
 QVector<EncodedImage> encodedTiles(int picture, const HeicGridShape& shape, QString* error)
 {
-    static QMap<QVector<int>, QVector<EncodedImage>> made;
-    const QVector<int> key{picture, shape.columns, shape.rows, shape.tile};
+    static QMap<QString, QVector<EncodedImage>> made;
+    const QString key = QStringLiteral("%1 %2 %3 %4 %5 %6").arg(picture).arg(shape.columns).arg(shape.rows)
+                            .arg(shape.tile).arg(shape.bitDepth).arg(shape.coding.join(QLatin1Char(' ')));
     if (!made.contains(key)) {
         const QVector<EncodedImage> tiles = encodeTiles(picture, shape, error);
         if (tiles.isEmpty())
@@ -542,8 +643,11 @@ HeicPhoto makeHeicPhoto(HeicBoxLayout order, int picture, int tileSize)
 HeicPhoto makeHeicPhoto(HeicBoxLayout order, int picture, const HeicGridShape& shape)
 {
     // The encoder's output depends only on its input: each photo is made once.
-    static QMap<QVector<int>, HeicPhoto> made;
-    const QVector<int> key{int(order), picture, shape.columns, shape.rows, shape.tile, shape.quarterTurns};
+    static QMap<QString, HeicPhoto> made;
+    const QString key = QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9")
+                            .arg(int(order)).arg(picture).arg(shape.columns).arg(shape.rows).arg(shape.tile)
+                            .arg(shape.quarterTurns).arg(shape.mirrorAxis).arg(shape.bitDepth)
+                            .arg(shape.coding.join(QLatin1Char(' ')));
     if (!made.contains(key))
         made.insert(key, encodeHeicPhoto(order, picture, shape));
     return made.value(key);

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 // Grid photos laid out as a phone writes them, around HEVC images that the
 // real encoder heif-enc makes: 48 square tiles (64 x 64 pixels unless asked
@@ -23,13 +24,18 @@ struct HeicPhoto {
 };
 
 // The grid of a photo: 48 tiles in `columns` x `rows`, each `tile` pixels
-// square, and the grid item's rotation (an irot property of that many
-// quarter turns when not 0).
+// square, the grid item's rotation (an irot property of that many quarter
+// turns when not 0) and mirroring (an imir property of that axis when not
+// -1), and how the encoder codes the tiles: further heif-enc parameters
+// (`-p` NAME=VALUE) and the bit depth (10 codes them from 16-bit input).
 struct HeicGridShape {
     int columns = 8;
     int rows = 6;
     int tile = 64;
     int quarterTurns = 0;
+    int mirrorAxis = -1;
+    QStringList coding;
+    int bitDepth = 8;
 };
 
 // `picture` picks one of several pictures, so a sample and a damaged file
@@ -38,6 +44,16 @@ struct HeicGridShape {
 // kPictureWithEdgesOnTileBorders also has a horizon and a building whose
 // straight strong edges lie exactly on tile borders.
 constexpr int kPictureWithEdgesOnTileBorders = 3;
+// Pictures without a camera's texture: a page of text whose lines cross the
+// borders between rows of tiles, one whose lines lie between them, a sky
+// that brightens from top to bottom, horizontal stripes, coloured blocks of
+// two by two tiles, and a checkerboard whose squares are the tiles.
+constexpr int kTextAcrossTileRows = 4;
+constexpr int kTextBetweenTileRows = 5;
+constexpr int kGradientSky = 6;
+constexpr int kStripes = 7;
+constexpr int kColouredBlocks = 8;
+constexpr int kTileCheckerboard = 9;
 HeicPhoto makeHeicPhoto(HeicBoxLayout order, int picture, int tileSize = 64);
 HeicPhoto makeHeicPhoto(HeicBoxLayout order, int picture, const HeicGridShape& shape);
 
