@@ -1,5 +1,6 @@
 #include "bounded_decoder.h"
 
+#include "file_open.h"
 #include "global_state.h"
 #include "huffman_table_check.h"
 
@@ -74,18 +75,32 @@ bool isEarlyEnd(const jpeg_error_mgr& manager)
     }
 }
 
-// Bytes the decoder skipped right before the file's last end marker, after
-// the image's last scan; false when the warning is another.
-bool skippedBeforeEnd(const BoundedDecoder::Errors& errors, const uchar** skipped, qint64* count)
+// Where the bytes start that the decoder skipped right before the file's
+// last end marker, after the image's last scan; -1 when the warning is
+// another.
+qint64 skippedBeforeEnd(const BoundedDecoder::Errors& errors, qint64* count)
 {
     const jpeg_error_mgr& manager = errors.manager;
-    if (manager.msg_code != JWRN_EXTRANEOUS_DATA || manager.msg_parm.i[1] != 0xD9)
-        return false;
+    if (manager.msg_code != JWRN_EXTRANEOUS_DATA || manager.msg_parm.i[1] != 0xD9 || !errors.file)
+        return -1;
     *count = manager.msg_parm.i[0];
-    if (errors.size < *count + 2 || errors.bytes[errors.size - 2] != 0xFF
-        || errors.bytes[errors.size - 1] != 0xD9)
-        return false;
-    *skipped = errors.bytes + errors.size - 2 - *count;
+    const qint64 size = errors.file->size();
+    if (*count < 0 || size < *count + 2 || errors.file->be16(size - 2) != 0xFFD9)
+        return -1;
+    return size - 2 - *count;
+}
+
+// True when the file holds only zero bytes in [from, from + count).
+bool onlyZeros(FileWindow& file, qint64 from, qint64 count)
+{
+    quint8 chunk[4096];
+    for (qint64 done = 0; done < count;) {
+        const std::size_t length = std::size_t(std::min<qint64>(count - done, qint64(sizeof(chunk))));
+        file.read(from + done, chunk, length);
+        if (!std::all_of(chunk, chunk + length, [](quint8 byte) { return byte == 0; }))
+            return false;
+        done += qint64(length);
+    }
     return true;
 }
 
@@ -95,12 +110,12 @@ bool skippedBeforeEnd(const BoundedDecoder::Errors& errors, const uchar** skippe
 // after a sequential image's data make its picture judged for a break.)
 bool isHarmlessBeforeEnd(j_common_ptr cinfo, const BoundedDecoder::Errors& errors)
 {
-    const uchar* skipped = nullptr;
     qint64 count = 0;
-    if (!skippedBeforeEnd(errors, &skipped, &count))
+    const qint64 skipped = skippedBeforeEnd(errors, &count);
+    if (skipped < 0)
         return false;
     return reinterpret_cast<j_decompress_ptr>(cinfo)->progressive_mode
-        || std::all_of(skipped, skipped + count, [](uchar byte) { return byte == 0; });
+        || onlyZeros(*errors.file, skipped, count);
 }
 
 // Called by the decoder at every row of blocks: the bounds of the decode.
@@ -286,7 +301,7 @@ private:
 
 } // namespace
 
-BoundedDecoder::BoundedDecoder(const QString& path) : m_file(path)
+BoundedDecoder::BoundedDecoder(const QString& path) : m_path(path)
 {
     m_info.err = jpeg_std_error(&m_errors.manager);
     m_errors.manager.error_exit = leaveOnError;
@@ -299,15 +314,20 @@ BoundedDecoder::BoundedDecoder(const QString& path) : m_file(path)
 BoundedDecoder::~BoundedDecoder()
 {
     jpeg_destroy_decompress(&m_info);
+    if (m_stream)
+        std::fclose(m_stream);
 }
 
-const uchar* BoundedDecoder::mapFile()
+bool BoundedDecoder::openFile()
 {
-    // The file is mapped, not read: the decoder takes its bytes from the
-    // page cache.
-    if (!m_file.isOpen() && !m_file.open(QIODevice::ReadOnly))
-        return nullptr;
-    return m_file.size() > 0 ? m_file.map(0, m_file.size()) : nullptr;
+    if (!m_stream) {
+        m_stream = platform::openFile(m_path, "rb");
+        if (!m_stream)
+            return false;
+        m_window = std::make_unique<FileWindow>(m_stream);
+        m_source = std::make_unique<JpegFileSource>(*m_window);
+    }
+    return m_window->size() > 0;
 }
 
 void BoundedDecoder::startBounds()
@@ -326,10 +346,11 @@ bool BoundedDecoder::readCoefficients()
     return decodeCoefficients();
 }
 
-bool BoundedDecoder::readHeader(const uchar* bytes)
+bool BoundedDecoder::readHeader()
 {
-    jpeg_mem_src(&m_info, bytes, static_cast<unsigned long>(m_file.size()));
-    if (jpeg_read_header(&m_info, TRUE) != JPEG_HEADER_OK || !frameFits(m_info, m_file.size())
+    const qint64 fileSize = m_window->size();
+    m_source->attach(&m_info);
+    if (jpeg_read_header(&m_info, TRUE) != JPEG_HEADER_OK || !frameFits(m_info, fileSize)
         || !huffmanTablesUsable(m_info))
         return false;
     // The component records go with the image's memory when the decode
@@ -337,11 +358,10 @@ bool BoundedDecoder::readHeader(const uchar* bytes)
     m_tableIds.clear();
     for (int c = 0; c < m_info.num_components; ++c)
         m_tableIds.push_back(m_info.comp_info[c].quant_tbl_no);
-    m_info.mem->max_memory_to_use = decodeMemoryBound(m_info, m_file.size());
-    m_cpuBoundNs = decodeCpuBound(m_info, m_file.size());
+    m_info.mem->max_memory_to_use = decodeMemoryBound(m_info, fileSize);
+    m_cpuBoundNs = decodeCpuBound(m_info, fileSize);
     m_errors.cpuLimitNs = m_startNs + std::min(m_cpuBoundNs, m_cpuBudgetNs);
-    m_errors.bytes = bytes;
-    m_errors.size = m_file.size();
+    m_errors.file = m_window.get();
     m_errors.inImageData = true;
     return true;
 }
@@ -350,8 +370,7 @@ bool BoundedDecoder::readHeader(const uchar* bytes)
 // leave from anywhere.
 bool BoundedDecoder::decodeCoefficients()
 {
-    const uchar* bytes = mapFile();
-    if (!bytes || !readHeader(bytes))
+    if (!openFile() || !readHeader())
         return false;
     m_coefficients = jpeg_read_coefficients(&m_info);
     return m_coefficients != nullptr;
@@ -372,8 +391,7 @@ bool BoundedDecoder::readPicture(EighthPicture& blocks, McuBorders& borders, Pic
 // the decoder, so an error can leave from anywhere.
 bool BoundedDecoder::decodePicture(EighthPicture& blocks, McuBorders& borders, PictureDetail detail)
 {
-    const uchar* bytes = mapFile();
-    if (!bytes || !readHeader(bytes))
+    if (!openFile() || !readHeader())
         return false;
     m_info.scale_num = unsigned(checkScale(m_info, detail));
     m_info.scale_denom = 8;

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "file_window.h"
+#include "jpeg_file_source.h"
 #include "mcu_borders.h"
 
-#include <QFile>
 #include <QString>
 
 #include <csetjmp>
 #include <limits>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 extern "C" {
@@ -34,7 +36,9 @@ enum class PictureDetail { Quick, Fine };
 // that its bytes cannot encode, one above kMaxDecodedPixels or above the
 // decoder's memory bound, a damaged Huffman table, more than 2 s of CPU
 // time (more for a large frame of a photo's data) or a stop request end the
-// decode as failed. Warnings about the data are counted.
+// decode as failed. Warnings about the data are counted. The file is read a
+// buffer at a time, so the decode holds little more than the decoder's own
+// memory, however large the file.
 class BoundedDecoder {
 public:
     explicit BoundedDecoder(const QString& path);
@@ -89,18 +93,20 @@ public:
         int endedEarly = 0;
         int earlyEndRow = -1; // MCU row of the first early end
         qint64 cpuLimitNs = 0;
-        const uchar* bytes = nullptr; // the file, for a look at its end
-        qint64 size = 0;
+        FileWindow* file = nullptr; // for a look at the file's end
     };
 
 private:
-    const uchar* mapFile();
-    bool readHeader(const uchar* bytes);
+    bool openFile();
+    bool readHeader();
     bool decodeCoefficients();
     bool decodePicture(EighthPicture& blocks, McuBorders& borders, PictureDetail detail);
     void startBounds();
 
-    QFile m_file;
+    QString m_path;
+    FILE* m_stream = nullptr;
+    std::unique_ptr<FileWindow> m_window;
+    std::unique_ptr<JpegFileSource> m_source;
     jpeg_decompress_struct m_info;
     Errors m_errors;
     jpeg_progress_mgr m_progress{};

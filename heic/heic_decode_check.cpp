@@ -2,10 +2,13 @@
 
 #include "box_walk.h"
 #include "bounded_decoder.h"
+#include "global_state.h"
 #include "hevc_picture_size.h"
 
 #include <libheif/heif.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 
 namespace {
@@ -62,15 +65,76 @@ bool codedPicturesFit(const QByteArray& bytes)
     return largest > 0 && items * largest <= quint64(kMaxDecodedPixels);
 }
 
+// The file's bytes as libheif asks for them. The decode of a grid asks for
+// each tile's data when it comes to that tile, first whether the file
+// reaches that far: once a stop is requested the answer is no, and the
+// decode ends after the tiles it has begun. (A failed read or seek would
+// stop the library on an assertion, so those never fail within the file.)
+// libheif reads its input under a lock of its own, one read at a time.
+class StoppableReader {
+public:
+    StoppableReader(const QByteArray& file, const std::function<bool()>& stopRequested)
+        : m_file(file), m_stopRequested(stopRequested)
+    {
+    }
+
+    static const heif_reader* api()
+    {
+        static const heif_reader reader = {1, position, read, seek, waitForSize};
+        return &reader;
+    }
+
+private:
+    static StoppableReader& of(void* reader) { return *static_cast<StoppableReader*>(reader); }
+
+    static int64_t position(void* reader) { return of(reader).m_position; }
+
+    static int read(void* data, size_t size, void* reader)
+    {
+        StoppableReader& self = of(reader);
+        if (size > std::size_t(self.m_file.size() - self.m_position))
+            return 1;
+        std::copy_n(self.m_file.constData() + self.m_position, size, static_cast<char*>(data));
+        self.m_position += qint64(size);
+        return 0;
+    }
+
+    static int seek(int64_t position, void* reader)
+    {
+        StoppableReader& self = of(reader);
+        if (position < 0 || position > self.m_file.size())
+            return 1;
+        self.m_position = position;
+        return 0;
+    }
+
+    static heif_reader_grow_status waitForSize(int64_t size, void* reader)
+    {
+        StoppableReader& self = of(reader);
+        return size <= self.m_file.size() && !self.m_stopRequested() ? heif_reader_grow_status_size_reached
+                                                                     : heif_reader_grow_status_size_beyond_eof;
+    }
+
+    const QByteArray& m_file;
+    const std::function<bool()>& m_stopRequested;
+    qint64 m_position = 0;
+};
+
 } // namespace
 
 bool heicDecodes(const QByteArray& file)
+{
+    return heicDecodes(file, [] { return g_state.stopRequested.load(std::memory_order_relaxed) != 0; });
+}
+
+bool heicDecodes(const QByteArray& file, const std::function<bool()>& stopRequested)
 {
     initialiseOnce();
     std::unique_ptr<heif_context, ContextFree> context(heif_context_alloc());
     if (!context || file.isEmpty() || !codedPicturesFit(file))
         return false;
-    if (heif_context_read_from_memory_without_copy(context.get(), file.constData(), std::size_t(file.size()), nullptr).code
+    StoppableReader reader(file, stopRequested);
+    if (heif_context_read_from_reader(context.get(), StoppableReader::api(), &reader, nullptr).code
         != heif_error_Ok)
         return false;
     heif_image_handle* primary = nullptr;

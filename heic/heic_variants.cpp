@@ -79,6 +79,37 @@ bool planFor(const HeicVariant& v, int entryCount, int sliceCount, IlocPlan* pla
     return false;
 }
 
+// The most tiles a row plans, over the item counts it accepts.
+int largestTileCount(const HeicVariant& v)
+{
+    int largest = 0;
+    for (const quint16 entryCount : v.accepted) {
+        if (entryCount == 0)
+            break;
+        switch (v.rule) {
+        case TileRule::Fixed:
+            largest = std::max(largest, int(v.tiles));
+            break;
+        case TileRule::FromEntryCount:
+            largest = std::max(largest, entryCount - 3);
+            break;
+        case TileRule::FromSliceCount:
+            largest = std::max(largest, v.itemCount - 1);
+            break;
+        }
+    }
+    return largest;
+}
+
+template <std::size_t N>
+int largestTileCount(const HeicVariant (&variants)[N])
+{
+    int largest = 0;
+    for (const HeicVariant& variant : variants)
+        largest = std::max(largest, largestTileCount(variant));
+    return largest;
+}
+
 template <std::size_t N>
 bool layoutOf(const HeicVariant (&variants)[N], HeicTileLayout* layout)
 {
@@ -114,4 +145,9 @@ bool planHeicIloc(HeicTileLayout layout, int entryCount, int sliceCount, IlocPla
 {
     return planOf(kMetaFirstVariants, layout, entryCount, sliceCount, plan)
         || planOf(kMdatFirstVariants, layout, entryCount, sliceCount, plan);
+}
+
+int largestRebuiltTileCount()
+{
+    return std::max(largestTileCount(kMetaFirstVariants), largestTileCount(kMdatFirstVariants));
 }

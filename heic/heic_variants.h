@@ -28,3 +28,7 @@ bool chooseHeicVariant(HeicBoxLayout order, HeicTileLayout* layout);
 // file's slice count; false when the layout does not accept E or when the
 // items that E gives cannot be filled by the slices the data copy appends.
 bool planHeicIloc(HeicTileLayout layout, int entryCount, int sliceCount, IlocPlan* plan);
+
+// The most tiles that any plan gives a rebuilt photo: no grid with more
+// came from the rebuild.
+int largestRebuiltTileCount();

@@ -1,24 +1,42 @@
 #include "rebuilt_photo_check.h"
 
+#include "global_state.h"
 #include "grid_photo.h"
 #include "heic_decode_check.h"
+#include "heic_variants.h"
 #include "hevc_tile_decode.h"
 #include "tile_seams.h"
 
 namespace {
 
-// The grid's cells are the tiles, and its output size is covered by them
-// with less than one tile to spare in each direction.
+// The grid's cells are the tiles, no more than the rebuild gives any
+// photo, and its output size is covered by them with less than one tile to
+// spare in each direction. However small its tiles, the work of the check
+// and of libheif's decode grows with their number.
 bool gridFitsTiles(const GridPhoto& photo)
 {
     const QSize tile = photo.tileSize;
     const QSize output = photo.outputSize;
     return photo.uniformTiles && !photo.tileConfig.isEmpty() && !tile.isEmpty() && !output.isEmpty()
+        && photo.tiles.size() <= largestRebuiltTileCount()
         && photo.rows * photo.columns == photo.tiles.size()
         && qint64(photo.columns - 1) * tile.width() < output.width()
         && output.width() <= qint64(photo.columns) * tile.width()
         && qint64(photo.rows - 1) * tile.height() < output.height()
         && output.height() <= qint64(photo.rows) * tile.height();
+}
+
+bool stopRequested()
+{
+    return g_state.stopRequested.load(std::memory_order_relaxed) != 0;
+}
+
+// libheif must decode the picture; a stop requested at any time before the
+// verdict fails the photo, so a stopped run lists nothing.
+RebuiltPhotoVerdict finalVerdict(const QByteArray& file)
+{
+    const bool decodes = heicDecodes(file);
+    return decodes && !stopRequested() ? RebuiltPhotoVerdict::Listed : RebuiltPhotoVerdict::Failed;
 }
 
 } // namespace
@@ -28,7 +46,7 @@ RebuiltPhotoVerdict judgeRebuiltPhoto(const QByteArray& file, bool fromSample, b
     const RebuiltPhotoVerdict unfit = fromSample ? RebuiltPhotoVerdict::SampleMismatch
                                                  : RebuiltPhotoVerdict::Failed;
     const std::optional<GridPhoto> photo = readGridPhoto(file);
-    if (!photo)
+    if (!photo || stopRequested())
         return RebuiltPhotoVerdict::Failed;
     if (!gridFitsTiles(*photo))
         return unfit;
@@ -41,5 +59,5 @@ RebuiltPhotoVerdict judgeRebuiltPhoto(const QByteArray& file, bool fromSample, b
         return unfit;
     if (fromSample && !gridDescribed && !tilesConfirmGrid(report.borders, photo->columns, photo->rows))
         return RebuiltPhotoVerdict::SampleMismatch;
-    return heicDecodes(file) ? RebuiltPhotoVerdict::Listed : RebuiltPhotoVerdict::Failed;
+    return finalVerdict(file);
 }

@@ -40,6 +40,23 @@ QByteArray isoFullBox(const char* type, quint8 version, quint32 flags, const QBy
     return isoBox(type, head + payload);
 }
 
+QByteArray infeBox(quint32 item, const char* type, bool hidden)
+{
+    QByteArray payload;
+    appendBe(payload, item, 2);
+    appendBe(payload, 0, 2);
+    payload.append(type, 4).append('\0');
+    return isoFullBox("infe", 2, hidden ? 1 : 0, payload);
+}
+
+QByteArray ispeBox(int width, int height)
+{
+    QByteArray payload;
+    appendBe(payload, quint32(width), 4);
+    appendBe(payload, quint32(height), 4);
+    return isoFullBox("ispe", 0, 0, payload);
+}
+
 QVector<BoxRef> walkBoxes(const QByteArray& file, int from, int end)
 {
     QVector<BoxRef> boxes;

@@ -374,23 +374,14 @@ QImage scene(int picture, const HeicGridShape& shape)
     }
 }
 
-QByteArray infe(quint32 item, const char* type, bool hidden)
-{
-    QByteArray payload;
-    appendBe(payload, item, 2);
-    appendBe(payload, 0, 2);
-    payload.append(type, 4).append('\0');
-    return isoFullBox("infe", 2, hidden ? 1 : 0, payload);
-}
-
 QByteArray iinfBox()
 {
     QByteArray payload;
     appendBe(payload, kExifItem, 2);
     for (int item = 1; item <= kTiles; ++item)
-        payload += infe(quint32(item), "hvc1", true);
-    payload += infe(kGridItem, "grid", false) + infe(kThumbItem, "hvc1", false)
-        + infe(kExifItem, "Exif", false);
+        payload += infeBox(quint32(item), "hvc1", true);
+    payload += infeBox(kGridItem, "grid", false) + infeBox(kThumbItem, "hvc1", false)
+        + infeBox(kExifItem, "Exif", false);
     return isoFullBox("iinf", 0, 0, payload);
 }
 
@@ -414,14 +405,6 @@ QByteArray irefBox()
                    + reference("cdsc", kExifItem, {kGridItem}));
 }
 
-QByteArray ispe(int width, int height)
-{
-    QByteArray payload;
-    appendBe(payload, quint32(width), 4);
-    appendBe(payload, quint32(height), 4);
-    return isoFullBox("ispe", 0, 0, payload);
-}
-
 QByteArray irot(int quarterTurns)
 {
     return isoBox("irot", QByteArray(1, char(quarterTurns)));
@@ -438,9 +421,9 @@ QByteArray imir(int axis)
 QByteArray iprpBox(const QByteArray& tileConfig, const HeicGridShape& shape, const QByteArray& thumbConfig)
 {
     const int tile = shape.tile;
-    const QByteArray ipco = isoBox("ipco", tileConfig + ispe(tile, tile)
-                                + ispe(shape.columns * tile, shape.rows * tile) + thumbConfig
-                                + ispe(kThumb, kThumb)
+    const QByteArray ipco = isoBox("ipco", tileConfig + ispeBox(tile, tile)
+                                + ispeBox(shape.columns * tile, shape.rows * tile) + thumbConfig
+                                + ispeBox(kThumb, kThumb)
                                 + (shape.quarterTurns ? irot(shape.quarterTurns) : QByteArray())
                                 + (shape.mirrorAxis >= 0 ? imir(shape.mirrorAxis) : QByteArray()));
     QByteArray associations;
