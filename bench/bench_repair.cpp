@@ -2,7 +2,7 @@
 // one decode of the same file with QImage and one plain decode with the JPEG
 // library, measured in the same run; the same for the photo with a quarter
 // of its luminance quantization values garbled, whose repair decodes the
-// table's candidates; the CPU time the decode check takes for a crafted
+// table's candidates; the same for the photo with restart markers; the CPU time the decode check takes for a crafted
 // progressive file of 500 scans, which it ends at its bound; the time and
 // memory the decode check takes for a tiny progressive file that declares
 // 64250 x 64250 pixels; and the time of RepairFile and of the advanced repair
@@ -224,6 +224,14 @@ int main(int argc, char** argv)
         file.open(QIODevice::WriteOnly);
         file.write(fixture::withExifThumbnail(withGarbledLuminanceTable(photo), thumbnail));
     }
+    // The same photo with a restart marker after every row of MCUs, as
+    // cameras write them: the check walks every interval of its data.
+    const QString restarts = dir.path() + "/IMG_24MP_RST.jpg";
+    {
+        QFile file(restarts);
+        file.open(QIODevice::WriteOnly);
+        file.write(fixture::cjpegJpeg(makePicture(6000, 4000), {"-quality", "90", "-restart", "1"}));
+    }
     const QString workFolder = dir.path() + "/RepairedFiles";
     QDir().mkpath(workFolder);
 
@@ -254,11 +262,15 @@ int main(int argc, char** argv)
     qint64 plain = std::numeric_limits<qint64>::max();
     qint64 repair = std::numeric_limits<qint64>::max();
     qint64 damagedRepair = std::numeric_limits<qint64>::max();
+    qint64 restartsPlain = std::numeric_limits<qint64>::max();
+    qint64 restartsRepair = std::numeric_limits<qint64>::max();
     for (int run = 0; run < kRuns; ++run) {
         decode = std::min(decode, timeDecode(input));
         plain = std::min(plain, timePlainDecode(input));
         repair = std::min(repair, timeRepair(input, workFolder));
         damagedRepair = std::min(damagedRepair, timeRepair(damaged, workFolder));
+        restartsPlain = std::min(restartsPlain, timePlainDecode(restarts));
+        restartsRepair = std::min(restartsRepair, timeRepair(restarts, workFolder));
     }
     std::printf("input: %lld bytes, 6000 x 4000 with EXIF thumbnail\n",
                 static_cast<long long>(QFileInfo(input).size()));
@@ -269,6 +281,10 @@ int main(int argc, char** argv)
                 double(repair) / double(decode));
     std::printf("ratio RepairFile / plain library decode: %.2f (target at most 1.50)\n",
                 double(repair) / double(plain));
+    std::printf("RepairFile, restart marker every MCU row: %.1f ms, plain library decode %.1f ms\n",
+                restartsRepair / 1e6, restartsPlain / 1e6);
+    std::printf("ratio RepairFile restart markers / plain library decode: %.2f (target at most 1.50)\n",
+                double(restartsRepair) / double(restartsPlain));
     std::printf("RepairFile, damaged DQT: %.1f ms\n", damagedRepair / 1e6);
     std::printf("ratio RepairFile damaged DQT / plain library decode: %.2f (target at most 3.00)\n",
                 double(damagedRepair) / double(plain));

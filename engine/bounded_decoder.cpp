@@ -182,8 +182,7 @@ long decodeMemoryBound(const jpeg_decompress_struct& cinfo, qint64 fileSize)
 // The CPU time the decode may take (see kMaxCpuNs).
 qint64 decodeCpuBound(const jpeg_decompress_struct& cinfo, qint64 fileSize)
 {
-    const qint64 blocks = coefficientBytes(cinfo) / qint64(sizeof(JBLOCK));
-    return std::max(kMaxCpuNs, std::min(blocks, fileSize) * kCpuNsPerBlock);
+    return BoundedDecoder::cpuBoundFor(coefficientBytes(cinfo) / qint64(sizeof(JBLOCK)), fileSize);
 }
 
 // A damaged Huffman table turns codes into wrong symbols without any warning
@@ -300,6 +299,11 @@ private:
 };
 
 } // namespace
+
+qint64 BoundedDecoder::cpuBoundFor(qint64 blocks, qint64 fileSize)
+{
+    return std::max(kMaxCpuNs, std::min(blocks, fileSize) * kCpuNsPerBlock);
+}
 
 BoundedDecoder::BoundedDecoder(const QString& path) : m_path(path)
 {

@@ -48,6 +48,9 @@ public:
 
     // CPU time this thread has taken, in nanoseconds.
     static qint64 threadCpuNs();
+    // The CPU time a Huffman-coded decode of a frame of `blocks` blocks
+    // may take from a file of `fileSize` bytes.
+    static qint64 cpuBoundFor(qint64 blocks, qint64 fileSize);
     // Lets each decode take no more CPU time than `budget` nanoseconds
     // (none when it is not positive), within the bound every decode has.
     void limitCpu(qint64 budget) { m_cpuBudgetNs = budget; }

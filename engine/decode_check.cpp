@@ -4,16 +4,18 @@
 
 #include "block_levels.h"
 #include "bounded_decoder.h"
+#include "level_shift.h"
 #include "picture_verdict.h"
 #include "quant_table_check.h"
 #include "quant_table_evidence.h"
-#include "level_shift.h"
 #include "scan_walk.h"
 #include "table_verdicts.h"
 #include "tables/quantization/quality_tables.h"
 
 #include <QVector>
+
 #include <algorithm>
+#include <future>
 
 namespace {
 
@@ -110,12 +112,16 @@ bool evidenceAllows(const ScanEvidence& evidence, const McuBorders& borders)
 bool imageDecodes(const QString& path, DataEnd end)
 {
     const qint64 started = BoundedDecoder::threadCpuNs();
+    // The walk reads the data on a thread of its own while the picture is
+    // decoded: each is about one pass over the data.
+    std::future<ScanEvidence> walk = std::async(std::launch::async, walkScans, path, end);
     BoundedDecoder decoder(path);
     EighthPicture picture;
     McuBorders borders;
-    if (!decoder.readPicture(picture, borders, PictureDetail::Quick) || damagedTablesUsed(path, decoder))
+    const bool decoded = decoder.readPicture(picture, borders, PictureDetail::Quick);
+    const ScanEvidence evidence = walk.get();
+    if (!decoded || damagedTablesUsed(path, decoder))
         return false;
-    const ScanEvidence evidence = walkScans(path, end, decoder.cpuBound());
     // Warnings the data's own consistency does not explain, bytes beyond
     // the frame's MCUs, and data cut short (damage before the cut reads
     // as a cut too) leave the picture to be judged.

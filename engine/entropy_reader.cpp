@@ -29,11 +29,8 @@ bool HuffmanCodes::build(const quint8* counts, const quint8* symbols, int symbol
     return true;
 }
 
-HuffmanCodes::Code HuffmanCodes::lookup(quint32 bits16) const
+HuffmanCodes::Code HuffmanCodes::lookupLong(quint32 bits16) const
 {
-    const quint16 fast = m_fast[bits16 >> (16 - kFastBits)];
-    if (fast != 0)
-        return {fast >> 8, fast & 0xFF};
     for (int length = kFastBits + 1; length <= 16; ++length) {
         const qint32 code = qint32(bits16 >> (16 - length));
         if (code <= m_maxCode[std::size_t(length)]) {
@@ -50,7 +47,9 @@ constexpr std::size_t kChunkBytes = 64 * 1024;
 
 } // namespace
 
-EntropyReader::EntropyReader(FileWindow& file, qint64 start) : m_file(file), m_next(start) {}
+EntropyReader::EntropyReader(FileWindow& file, qint64 start) : m_file(file), m_fileSize(file.size()), m_next(start)
+{
+}
 
 void EntropyReader::loadChunk(qint64 pos)
 {
@@ -89,47 +88,46 @@ void EntropyReader::loadByte()
     m_bitCount += 8;
 }
 
-void EntropyReader::fill()
+bool EntropyReader::skipSequentialAc(const HuffmanCodes& table, int widestValue)
 {
-    while (m_bitCount <= 48)
-        loadByte();
-}
-
-quint32 EntropyReader::peek16()
-{
-    if (m_bitCount < 16)
-        fill();
-    return quint32(m_bits >> 48);
-}
-
-void EntropyReader::skip(int count)
-{
-    if (m_bitCount < count)
-        fill();
-    m_bits <<= count;
-    m_bitCount -= count;
+    quint64 bits = m_bits;
+    int count = m_bitCount;
+    bool valid = true;
+    for (int k = 1; k < 64;) {
+        if (count < 32) {
+            m_bits = bits;
+            m_bitCount = count;
+            fill();
+            bits = m_bits;
+            count = m_bitCount;
+        }
+        const HuffmanCodes::Code code = table.lookup(quint32(bits >> 48));
+        const int run = code.symbol >> 4;
+        const int size = code.symbol & 15;
+        if (code.length == 0) {
+            valid = false;
+            break;
+        }
+        bits <<= code.length + size;
+        count -= code.length + size;
+        if (size == 0 && run == 0)
+            break; // end of block
+        // Sixteen zeros (run 15, size 0), or a run of zeros and a value.
+        k += size == 0 ? 16 : run + 1;
+        if ((size == 0 && run != 15) || k > 64 || size > widestValue || (size == 0 && k > 63)) {
+            valid = false;
+            break;
+        }
+    }
+    m_bits = bits;
+    m_bitCount = count;
+    // Refills add their missing bits and held bits alike, so bits taken
+    // past the end show once the block's codes are taken.
     if (m_bitCount < m_missingBits) {
         m_ranOut = true;
         m_missingBits = m_bitCount;
     }
-}
-
-int EntropyReader::take(int count)
-{
-    if (count == 0)
-        return 0;
-    const int value = int(peek16() >> (16 - count));
-    skip(count);
-    return value;
-}
-
-int EntropyReader::decode(const HuffmanCodes& table)
-{
-    const HuffmanCodes::Code code = table.lookup(peek16());
-    if (code.length == 0)
-        return -1;
-    skip(code.length);
-    return code.symbol;
+    return valid;
 }
 
 qint64 EntropyReader::markerPosition()

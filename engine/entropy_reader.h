@@ -23,9 +23,15 @@ public:
         int length;
         int symbol;
     };
-    Code lookup(quint32 bits16) const;
+    Code lookup(quint32 bits16) const
+    {
+        const quint16 fast = m_fast[bits16 >> (16 - kFastBits)];
+        return fast != 0 ? Code{fast >> 8, fast & 0xFF} : lookupLong(bits16);
+    }
 
 private:
+    Code lookupLong(quint32 bits16) const;
+
     std::array<quint16, 1 << kFastBits> m_fast{}; // length << 8 | symbol; 0 for longer codes
     std::array<qint32, 18> m_maxCode{};           // largest code of each length, -1 for none
     std::array<qint32, 17> m_valueOffset{};       // index of a length's first symbol less its first code
@@ -41,12 +47,59 @@ public:
     EntropyReader(FileWindow& file, qint64 start);
 
     // The next 16 bits without taking them.
-    quint32 peek16();
-    void skip(int count);
+    quint32 peek16()
+    {
+        if (m_bitCount < 16)
+            fill();
+        return quint32(m_bits >> 48);
+    }
+    void skip(int count)
+    {
+        if (m_bitCount < count)
+            fill();
+        m_bits <<= count;
+        m_bitCount -= count;
+        if (m_bitCount < m_missingBits) {
+            m_ranOut = true;
+            m_missingBits = m_bitCount;
+        }
+    }
     // Takes `count` bits (at most 16) as a number, most significant first.
-    int take(int count);
+    int take(int count)
+    {
+        if (count == 0)
+            return 0;
+        const int value = int(peek16() >> (16 - count));
+        skip(count);
+        return value;
+    }
     // Takes a Huffman code; -1 when no code of the table starts here.
-    int decode(const HuffmanCodes& table);
+    int decode(const HuffmanCodes& table)
+    {
+        const HuffmanCodes::Code code = table.lookup(peek16());
+        if (code.length == 0)
+            return -1;
+        skip(code.length);
+        return code.symbol;
+    }
+    // Takes a Huffman code and the `size` bits of value its symbol says
+    // follow it (the low four bits of an AC symbol); -1 when no code of the
+    // table starts here.
+    int skipCodedValue(const HuffmanCodes& table)
+    {
+        const HuffmanCodes::Code code = table.lookup(peek16());
+        if (code.length == 0)
+            return -1;
+        skip(code.length + (code.symbol & 15));
+        return code.symbol;
+    }
+
+    // Takes the AC codes of one block of a sequential scan and the value
+    // bits they announce, up to its end of block or its 63rd coefficient;
+    // false when a code is none of the table's, a run passes the block's
+    // end or a value is wider than `widestValue` bits. The bits are held in
+    // locals between refills: this is the walk's innermost loop.
+    bool skipSequentialAc(const HuffmanCodes& table, int widestValue);
 
     // Whether bits past the data's end were taken.
     bool ranOut() const { return m_ranOut; }
@@ -65,7 +118,26 @@ public:
     void restartAfterMarker();
 
 private:
-    void fill();
+    // Loads bytes until more than 48 bits are held: those before any FF
+    // straight from the chunk, the rest one by one.
+    void fill()
+    {
+        while (m_bitCount <= 48) {
+            const qint64 offset = m_next - m_chunkStart;
+            if (m_marker < 0 && m_chunkStart >= 0 && offset >= 0 && offset + 8 <= qint64(m_chunk.size())
+                && m_next + 8 <= m_fileSize) {
+                const quint8* byte = &m_chunk[std::size_t(offset)];
+                while (m_bitCount <= 48 && *byte != 0xFF) {
+                    m_bits |= quint64(*byte++) << (56 - m_bitCount);
+                    m_bitCount += 8;
+                    ++m_next;
+                }
+                if (m_bitCount > 48)
+                    return;
+            }
+            loadByte();
+        }
+    }
     void loadByte();
     // The file's byte at `pos` (0 past its end), from a chunk of the file
     // held here, so the data are read from the file once, in chunks.
@@ -78,6 +150,7 @@ private:
     void loadChunk(qint64 pos);
 
     FileWindow& m_file;
+    qint64 m_fileSize;
     qint64 m_next;           // the file byte to load next
     quint64 m_bits = 0;      // bits loaded, the next one at the top
     int m_bitCount = 0;      // bits in m_bits

@@ -293,7 +293,7 @@ void mendQuantTables(const QString& path, const QVector<SuspectQuantTable>& susp
     if (suspects.isEmpty())
         return;
     BoundedDecoder image(path);
-    if (!image.readCoefficients() || walkScans(path, end, image.cpuBound()).codesOutOfStep)
+    if (!image.readCoefficients() || walkScans(path, end).codesOutOfStep)
         return;
     // The blocks' spread is measured once for both the mend and the
     // verdict on its outcome.

@@ -56,8 +56,9 @@ enum class Interval { Intact, Damaged, Cut };
 
 class ScanWalk {
 public:
-    ScanWalk(FileWindow& file, DataEnd end, qint64 cpuLimitNs)
-        : m_file(file), m_end(end), m_cpuLimitNs(cpuLimitNs)
+    ScanWalk(FileWindow& file, DataEnd end)
+        : m_file(file), m_end(end), m_startNs(BoundedDecoder::threadCpuNs()),
+          m_cpuLimitNs(m_startNs + BoundedDecoder::cpuBoundFor(0, 0))
     {
     }
     ScanEvidence run();
@@ -84,7 +85,8 @@ private:
 
     FileWindow& m_file;
     DataEnd m_end;
-    qint64 m_cpuLimitNs;
+    qint64 m_startNs;
+    qint64 m_cpuLimitNs; // the least bound until the frame is read
     ScanEvidence m_evidence;
     Frame m_frame;
     bool m_frameSeen = false;
@@ -185,6 +187,10 @@ bool ScanWalk::readFrame(quint8 code, qint64 at, int length)
     }
     m_frame = frame;
     m_frameSeen = true;
+    qint64 blocks = 0;
+    for (const Component& c : frame.components)
+        blocks += qint64(c.blocksWide) * c.blocksHigh;
+    m_cpuLimitNs = m_startNs + BoundedDecoder::cpuBoundFor(blocks, m_file.size());
     for (const Component& c : frame.components) {
         ComponentLevels levels;
         const bool single = frame.components.size() == 1;
@@ -261,30 +267,7 @@ bool ScanWalk::walkDc(EntropyReader& reader, const Scan& scan, const ScanPart& p
 
 bool ScanWalk::walkSequentialBlock(EntropyReader& reader, const ScanPart& part)
 {
-    const HuffmanCodes& table = m_ac[std::size_t(part.acTable)];
-    for (int k = 1; k < 64;) {
-        const int symbol = reader.decode(table);
-        if (symbol < 0)
-            return false;
-        const int run = symbol >> 4;
-        const int size = symbol & 15;
-        if (size == 0) {
-            if (run == 0)
-                return true; // end of block
-            if (run != 15)
-                return false;
-            k += 16; // sixteen zeros, a coefficient after them
-            if (k > 63)
-                return false;
-            continue;
-        }
-        k += run;
-        if (k > 63 || size > m_frame.precision + 2)
-            return false;
-        reader.skip(size);
-        ++k;
-    }
-    return true;
+    return reader.skipSequentialAc(m_ac[std::size_t(part.acTable)], m_frame.precision + 2);
 }
 
 bool ScanWalk::walkAcFirst(EntropyReader& reader, const Scan& scan, const ScanPart& part, qint64 block)
@@ -296,7 +279,7 @@ bool ScanWalk::walkAcFirst(EntropyReader& reader, const Scan& scan, const ScanPa
     const HuffmanCodes& table = m_ac[std::size_t(part.acTable)];
     quint64& nonZero = m_nonZero[std::size_t(part.component)][std::size_t(block)];
     for (int k = scan.ss; k <= scan.se;) {
-        const int symbol = reader.decode(table);
+        const int symbol = reader.skipCodedValue(table);
         if (symbol < 0)
             return false;
         const int run = symbol >> 4;
@@ -314,7 +297,6 @@ bool ScanWalk::walkAcFirst(EntropyReader& reader, const Scan& scan, const ScanPa
         k += run;
         if (k > scan.se || size > m_frame.precision + 2)
             return false;
-        reader.skip(size);
         nonZero |= quint64(1) << k;
         ++k;
     }
@@ -591,7 +573,7 @@ ScanEvidence ScanWalk::run()
 
 } // namespace
 
-ScanEvidence walkScans(const QString& path, DataEnd end, qint64 cpuBudgetNs)
+ScanEvidence walkScans(const QString& path, DataEnd end)
 {
     FILE* file = platform::openFile(path, "rb");
     if (!file)
@@ -599,7 +581,7 @@ ScanEvidence walkScans(const QString& path, DataEnd end, qint64 cpuBudgetNs)
     ScanEvidence evidence;
     {
         FileWindow window(file);
-        evidence = ScanWalk(window, end, BoundedDecoder::threadCpuNs() + cpuBudgetNs).run();
+        evidence = ScanWalk(window, end).run();
     }
     std::fclose(file);
     return evidence;

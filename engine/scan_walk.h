@@ -57,8 +57,8 @@ struct ScanEvidence {
     std::vector<ComponentLevels> levels;
 };
 
-// Walks the scans of the JPEG file at `path` within `cpuBudgetNs` of CPU
-// time (nothing is walked past it, nor after a stop request). With
-// DataEnd::MayEndEarly, data that run out at the file's end are its cut,
-// not damage.
-ScanEvidence walkScans(const QString& path, DataEnd end, qint64 cpuBudgetNs);
+// Walks the scans of the JPEG file at `path` within the CPU time a decode
+// of its frame may take (see BoundedDecoder::cpuBoundFor; nothing is walked
+// past it, nor after a stop request). With DataEnd::MayEndEarly, data that
+// run out at the file's end are its cut, not damage.
+ScanEvidence walkScans(const QString& path, DataEnd end);
