@@ -1,6 +1,7 @@
 #include "heic_photo.h"
 
 #include "heic_boxes.h"
+#include "program_output.h"
 #include "temp_file.h"
 
 #include <QDir>
@@ -284,23 +285,32 @@ QImage scene(int picture, const HeicGridShape& shape)
     return cameraScene(picture, QSize(shape.columns * shape.tile, shape.rows * shape.tile));
 }
 
-QByteArray infe(quint32 item, const char* type, bool hidden)
+QByteArray infe(quint32 item, const char* type, bool hidden, const QByteArray& contentType = QByteArray())
 {
     QByteArray payload;
     appendBe(payload, item, 2);
     appendBe(payload, 0, 2);
     payload.append(type, 4).append('\0');
+    if (!contentType.isEmpty())
+        payload.append(contentType).append('\0');
     return isoFullBox("infe", 2, hidden ? 1 : 0, payload);
 }
 
-QByteArray iinfBox()
+QByteArray metadataEntry(const HeicMetadataItem& metadata)
+{
+    if (metadata.type == "mime")
+        return infe(kExifItem, "mime", false, QByteArrayLiteral("application/rdf+xml"));
+    return infe(kExifItem, "Exif", false);
+}
+
+QByteArray iinfBox(const HeicMetadataItem& metadata)
 {
     QByteArray payload;
     appendBe(payload, kExifItem, 2);
     for (int item = 1; item <= kTiles; ++item)
         payload += infe(quint32(item), "hvc1", true);
     payload += infe(kGridItem, "grid", false) + infe(kThumbItem, "hvc1", false)
-        + infe(kExifItem, "Exif", false);
+        + metadataEntry(metadata);
     return isoFullBox("iinf", 0, 0, payload);
 }
 
@@ -437,7 +447,7 @@ struct Media {
 };
 
 Media media(HeicBoxLayout order, const QVector<EncodedImage>& tiles, const EncodedImage& thumb,
-            quint32 start)
+            const HeicMetadataItem& metadata, quint32 start)
 {
     Media media;
     media.extents.resize(kExifItem);
@@ -445,7 +455,7 @@ Media media(HeicBoxLayout order, const QVector<EncodedImage>& tiles, const Encod
         media.extents[item - 1] = {start + quint32(media.bytes.size()), quint32(data.size())};
         media.bytes += data;
     };
-    place(kExifItem, exifBlock());
+    place(kExifItem, metadata.data.isEmpty() ? exifBlock() : metadata.data);
     if (order == HeicBoxLayout::MetaFirst)
         place(kThumbItem, thumb.data);
     for (int i = 0; i < kTiles; ++i)
@@ -456,10 +466,10 @@ Media media(HeicBoxLayout order, const QVector<EncodedImage>& tiles, const Encod
 }
 
 QByteArray assemble(HeicBoxLayout order, const QVector<EncodedImage>& tiles, const HeicGridShape& shape,
-                    const EncodedImage& thumb)
+                    const EncodedImage& thumb, const HeicMetadataItem& metadata)
 {
     const QByteArray grid = gridDescriptor(shape);
-    const QByteArray items = iinfBox();
+    const QByteArray items = iinfBox(metadata);
     const QByteArray references = irefBox();
     const QByteArray properties = iprpBox(tiles.first().hvcC, shape, thumb.hvcC);
     const QByteArray idat = isoBox("idat", grid);
@@ -469,11 +479,11 @@ QByteArray assemble(HeicBoxLayout order, const QVector<EncodedImage>& tiles, con
         const QByteArray head = hdlrBox(33) + dinfBox() + pitmBox() + items + references
             + properties + idat;
         const int metaSize = 12 + head.size() + ilocSize;
-        const Media data = media(order, tiles, thumb, quint32(ftyp.size() + metaSize + 8));
+        const Media data = media(order, tiles, thumb, metadata, quint32(ftyp.size() + metaSize + 8));
         return ftyp + isoFullBox("meta", 0, 0, head + ilocBox(data.extents, quint32(grid.size())))
             + isoBox("mdat", data.bytes);
     }
-    const Media data = media(order, tiles, thumb, quint32(ftyp.size() + 8));
+    const Media data = media(order, tiles, thumb, metadata, quint32(ftyp.size() + 8));
     const QByteArray meta = isoFullBox("meta", 0, 0, hdlrBox(34) + items + pitmBox() + properties
                                     + ilocBox(data.extents, quint32(grid.size())) + references + idat);
     return ftyp + isoBox("mdat", data.bytes) + meta;
@@ -511,7 +521,8 @@ QVector<EncodedImage> encodedTiles(int picture, const HeicGridShape& shape, QStr
     return made.value(key);
 }
 
-HeicPhoto encodeHeicPhoto(HeicBoxLayout order, int picture, const HeicGridShape& shape)
+HeicPhoto encodeHeicPhoto(HeicBoxLayout order, int picture, const HeicGridShape& shape,
+                          const HeicMetadataItem& metadata)
 {
     HeicPhoto photo;
     if (shape.columns * shape.rows != kTiles) {
@@ -526,7 +537,7 @@ HeicPhoto encodeHeicPhoto(HeicBoxLayout order, int picture, const HeicGridShape&
         {thumbImage}, plainCoding(order == HeicBoxLayout::MetaFirst ? kUncountedQp : kCountedQp), &photo.error);
     if (!photo.error.isEmpty())
         return photo;
-    photo.bytes = assemble(order, tiles, shape, thumb.first());
+    photo.bytes = assemble(order, tiles, shape, thumb.first(), metadata);
     return photo;
 }
 
@@ -545,8 +556,14 @@ HeicPhoto makeHeicPhoto(HeicBoxLayout order, int picture, const HeicGridShape& s
     static QMap<QVector<int>, HeicPhoto> made;
     const QVector<int> key{int(order), picture, shape.columns, shape.rows, shape.tile, shape.quarterTurns};
     if (!made.contains(key))
-        made.insert(key, encodeHeicPhoto(order, picture, shape));
+        made.insert(key, encodeHeicPhoto(order, picture, shape, HeicMetadataItem()));
     return made.value(key);
+}
+
+HeicPhoto makeHeicPhoto(HeicBoxLayout order, int picture, const HeicGridShape& shape,
+                        const HeicMetadataItem& metadata)
+{
+    return encodeHeicPhoto(order, picture, shape, metadata);
 }
 
 HevcCodedImage encodeWavefrontImage(int picture, QSize size, QString* error)
@@ -583,16 +600,11 @@ QImage decodeHeicInProcess(const QString& path)
 
 QImage decodeHeicWithConverter(const QString& path, QString* error)
 {
-    const QString converter = QStandardPaths::findExecutable(QStringLiteral("heif-convert"));
     QTemporaryDir dir;
     const QString png = dir.filePath(QStringLiteral("converted.png"));
-    QProcess process;
-    process.start(converter, {path, png});
-    if (converter.isEmpty() || !process.waitForFinished(kWait) || process.exitCode() != 0) {
-        *error = QStringLiteral("heif-convert did not finish within %1 ms with exit code 0: %2")
-                     .arg(kWait).arg(QString::fromLocal8Bit(process.readAllStandardError()));
+    programOutput(QStringLiteral("heif-convert"), {path, png}, error);
+    if (!error->isEmpty())
         return QImage();
-    }
     return QImage(png).convertToFormat(QImage::Format_RGB888);
 }
 
