@@ -18,6 +18,12 @@ void appendBigEndian(QByteArray& out, quint32 value, int width)
         out.append(char(value >> shift));
 }
 
+void setBigEndian(QByteArray& bytes, int pos, quint32 value, int width)
+{
+    for (int i = 0; i < width; ++i)
+        bytes[pos + i] = char(value >> (8 * (width - 1 - i)));
+}
+
 QVector<BoxSpan> childBoxes(const QByteArray& bytes, int from, int end)
 {
     QVector<BoxSpan> boxes;

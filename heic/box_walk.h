@@ -18,6 +18,10 @@ quint32 readBigEndian(const QByteArray& bytes, int pos, int width);
 // Appends the `width` low bytes of value, most significant first.
 void appendBigEndian(QByteArray& out, quint32 value, int width);
 
+// Overwrites the `width` bytes at pos, which lie inside `bytes`, with the
+// low bytes of value, most significant first.
+void setBigEndian(QByteArray& bytes, int pos, quint32 value, int width);
+
 // The boxes one after the other in [from, end); ends at a size that is too
 // small for a box header or reaches past end.
 QVector<BoxSpan> childBoxes(const QByteArray& bytes, int from, int end);
