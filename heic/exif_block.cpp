@@ -80,8 +80,11 @@ void walkEntry(Walk& walk, quint64 entry)
     }
     const quint64 size = quint64(tiff.value(entry + 4, 4)) * quint64(unit);
     const quint32 value = tiff.value(entry + 8, 4);
-    if (size > 4 && value + size <= tiff.room())
+    if (size > 4) {
+        // A value cut off by the block's end shows the block cut.
+        walk.damaged = value + size > tiff.room();
         walk.end = std::max(walk.end, value + size);
+    }
     if (tag == kExifDirectoryTag || tag == kGpsDirectoryTag || tag == kInteropDirectoryTag)
         walk.pending.append(value);
     else if (tag == kThumbnailOffsetTag)
@@ -127,11 +130,10 @@ quint32 tiffBlockLength(const QByteArray& bytes, int tiff)
         walk.seen.insert(directory);
         walkDirectory(walk, directory);
     }
-    if (walk.damaged)
+    const quint64 thumbnailEnd = walk.thumbnailOffset + walk.thumbnailLength;
+    if (walk.damaged || (walk.thumbnailLength > 0 && thumbnailEnd > block.room()))
         return 0;
-    if (walk.thumbnailLength > 0 && walk.thumbnailOffset + walk.thumbnailLength <= block.room())
-        walk.end = std::max(walk.end, walk.thumbnailOffset + walk.thumbnailLength);
-    return quint32(walk.end);
+    return quint32(std::max(walk.end, walk.thumbnailLength > 0 ? thumbnailEnd : 0));
 }
 
 bool exifItemIntact(const QByteArray& item)

@@ -9,7 +9,8 @@
 // The length of the TIFF structure whose header lies at `tiff`: up to the
 // end of the farthest of its directories (the first one and those it leads
 // to), their values and its thumbnail. 0 when its header, a directory or an
-// entry's type is damaged or a directory reaches past the bytes.
+// entry's type is damaged, or a directory, value or the thumbnail reaches
+// past the bytes.
 quint32 tiffBlockLength(const QByteArray& bytes, int tiff);
 
 // True when the item's offset leads to a TIFF structure that is whole

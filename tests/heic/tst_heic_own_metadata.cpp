@@ -1,3 +1,4 @@
+#include "camera_exif.h"
 #include "global_state.h"
 #include "heic/heic_state.h"
 #include "heic_photo.h"
@@ -48,21 +49,12 @@ const QByteArray kXmp = QByteArrayLiteral(
     "<dc:title><rdf:Alt><rdf:li xml:lang=\"x-default\">Harbour at dusk</rdf:li></rdf:Alt></dc:title>"
     "</rdf:Description></rdf:RDF></x:xmpmeta>\n<?xpacket end=\"w\"?>");
 
-// The APP1 Exif segment's payload ("Exif\0\0" and the TIFF block) of a
-// camera photo of ../shared/photos, as a HEIF Exif item holds it: after the
-// offset (6) from the item's fifth byte to the TIFF header.
+// A camera photo's Exif block as a HEIF Exif item holds it: the offset (6)
+// from the item's fifth byte to the TIFF header, then the APP1 payload.
 QByteArray cameraExifItem(const char* photo)
 {
-    const QByteArray jpeg = readFileBytes(QStringLiteral(PICTAVO_SOURCE_DIR "/../shared/photos/camera/")
-                                          + QLatin1String(photo));
-    for (int pos = 2; pos + 4 <= jpeg.size() && quint8(jpeg[pos]) == 0xFF;) {
-        const int length = quint8(jpeg[pos + 2]) << 8 | quint8(jpeg[pos + 3]);
-        const QByteArray payload = jpeg.mid(pos + 4, length - 2);
-        if (quint8(jpeg[pos + 1]) == 0xE1 && payload.startsWith(QByteArray("Exif\0\0", 6)))
-            return QByteArray::fromHex("00000006") + payload;
-        pos += 2 + length;
-    }
-    return QByteArray();
+    const QByteArray payload = cameraExifPayload(photo);
+    return payload.isEmpty() ? QByteArray() : QByteArray::fromHex("00000006") + payload;
 }
 
 QByteArray zeroed(QByteArray file, int from, int length)

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QByteArray>
+
+// The payload of the APP1 Exif segment ("Exif\0\0" and the TIFF block) of a
+// camera photo of ../shared/photos/camera, named by its file name; empty
+// when the photo holds none.
+QByteArray cameraExifPayload(const char* photo);
