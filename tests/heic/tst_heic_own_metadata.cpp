@@ -49,14 +49,6 @@ const QByteArray kXmp = QByteArrayLiteral(
     "<dc:title><rdf:Alt><rdf:li xml:lang=\"x-default\">Harbour at dusk</rdf:li></rdf:Alt></dc:title>"
     "</rdf:Description></rdf:RDF></x:xmpmeta>\n<?xpacket end=\"w\"?>");
 
-// A camera photo's Exif block as a HEIF Exif item holds it: the offset (6)
-// from the item's fifth byte to the TIFF header, then the APP1 payload.
-QByteArray cameraExifItem(const char* photo)
-{
-    const QByteArray payload = cameraExifPayload(photo);
-    return payload.isEmpty() ? QByteArray() : QByteArray::fromHex("00000006") + payload;
-}
-
 QByteArray zeroed(QByteArray file, int from, int length)
 {
     file.replace(from, length, QByteArray(length, '\0'));

@@ -18,3 +18,9 @@ QByteArray cameraExifPayload(const char* photo)
     }
     return QByteArray();
 }
+
+QByteArray cameraExifItem(const char* photo)
+{
+    const QByteArray payload = cameraExifPayload(photo);
+    return payload.isEmpty() ? QByteArray() : QByteArray::fromHex("00000006") + payload;
+}

@@ -6,3 +6,8 @@
 // camera photo of ../shared/photos/camera, named by its file name; empty
 // when the photo holds none.
 QByteArray cameraExifPayload(const char* photo);
+
+// That Exif block as a HEIF Exif item holds it: the offset (6) from the
+// item's fifth byte to the TIFF header, then the payload; empty when the
+// photo holds none.
+QByteArray cameraExifItem(const char* photo);
