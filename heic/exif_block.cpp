@@ -82,7 +82,8 @@ void walkEntry(Walk& walk, quint64 entry)
     const quint32 value = tiff.value(entry + 8, 4);
     if (size > 4) {
         // A value cut off by the block's end shows the block cut.
-        walk.damaged = value + size > tiff.room();
+        if (value + size > tiff.room())
+            walk.damaged = true;
         walk.end = std::max(walk.end, value + size);
     }
     if (tag == kExifDirectoryTag || tag == kGpsDirectoryTag || tag == kInteropDirectoryTag)
@@ -119,16 +120,15 @@ quint32 tiffBlockLength(const QByteArray& bytes, int tiff)
     const TiffBytes block(bytes, tiff);
     Walk walk{block};
     walk.pending.append(block.value(4, 4));
-    for (int visited = 0; !walk.pending.isEmpty() && !walk.damaged; ++visited) {
+    while (!walk.pending.isEmpty() && !walk.damaged) {
         const quint64 directory = walk.pending.takeFirst();
         if (walk.seen.contains(directory))
             continue;
-        if (visited == kMostDirectories) {
-            walk.damaged = true;
-            break;
-        }
         walk.seen.insert(directory);
-        walkDirectory(walk, directory);
+        if (walk.seen.size() > kMostDirectories)
+            walk.damaged = true;
+        else
+            walkDirectory(walk, directory);
     }
     const quint64 thumbnailEnd = walk.thumbnailOffset + walk.thumbnailLength;
     if (walk.damaged || (walk.thumbnailLength > 0 && thumbnailEnd > block.room()))
