@@ -25,6 +25,12 @@ QByteArray withBoxSize(QByteArray box)
     return box.replace(0, 4, size);
 }
 
+void setBigEndian(QByteArray& bytes, int pos, quint32 value, int width)
+{
+    for (int i = 0; i < width; ++i)
+        bytes[pos + i] = char(value >> (8 * (width - 1 - i)));
+}
+
 QVector<BoxSpan> childBoxes(const QByteArray& bytes, int from, int end)
 {
     QVector<BoxSpan> boxes;

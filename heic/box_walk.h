@@ -28,6 +28,10 @@ QByteArray withBoxSize(QByteArray box);
 QByteArray withChildrenReplaced(const QByteArray& box, int from,
                                 const std::function<QByteArray(const QByteArray& child)>& replace);
 
+// Overwrites the `width` bytes at pos, which lie inside `bytes`, with the
+// low bytes of value, most significant first.
+void setBigEndian(QByteArray& bytes, int pos, quint32 value, int width);
+
 // The boxes one after the other in [from, end); ends at a size that is too
 // small for a box header or reaches past end.
 QVector<BoxSpan> childBoxes(const QByteArray& bytes, int from, int end);

@@ -1,5 +1,6 @@
 #include "damaged_remnants.h"
 
+#include "box_at_tag.h"
 #include "box_walk.h"
 #include "file_window.h"
 #include "grid_photo.h"
@@ -13,16 +14,6 @@ constexpr quint32 kIspeSize = 20;
 constexpr quint32 kOrientationSize = 9; // irot and imir: box header and one byte
 // Larger boxes are no property box of a photo.
 constexpr quint32 kMaxPropertiesSize = 1024 * 1024;
-
-QByteArray boxAt(FileWindow& file, quint32 tagPos)
-{
-    const quint32 size = file.be32(qint64(tagPos) - 4);
-    if (tagPos < 4 || size < 8 || size > kMaxPropertiesSize || qint64(tagPos) - 4 + size > file.size())
-        return QByteArray();
-    QByteArray box(int(size), '\0');
-    file.read(qint64(tagPos) - 4, box.data(), size);
-    return box;
-}
 
 // Version 0 and flags 0.
 bool plainFullBox(const QByteArray& box)
@@ -120,7 +111,7 @@ DamagedRemnants readDamagedRemnants(FileWindow& damaged)
     const auto status = scanEachWord(damaged, 0, size,
         {fourCC("ipco"), fourCC("idat"), fourCC("irot"), fourCC("imir")}, true,
         [&](quint32 pos, quint32 word) {
-            const QByteArray box = boxAt(damaged, pos);
+            const QByteArray box = boxAtTag(damaged, pos, kMaxPropertiesSize);
             if (word == fourCC("ipco"))
                 addProperties(box, &remnants);
             else if (word == fourCC("idat"))

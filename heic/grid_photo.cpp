@@ -1,86 +1,14 @@
 #include "grid_photo.h"
 
 #include "box_walk.h"
+#include "field_reader.h"
+#include "item_locations.h"
 
 #include <QHash>
 
 namespace {
 
 constexpr int kFullHeader = 12;
-
-struct Extent {
-    quint64 offset = 0;
-    quint64 length = 0;
-};
-
-struct ItemLocation {
-    int method = 0; // 0: in the file, 1: in idat
-    QVector<Extent> extents;
-};
-
-// Reads fields of the given widths one after the other; reading past the
-// end of its range marks it failed.
-class FieldReader {
-public:
-    FieldReader(const QByteArray& bytes, int pos, int end) : m_bytes(bytes), m_pos(pos), m_end(end) {}
-
-    quint64 read(int width)
-    {
-        if (width == 0)
-            return 0;
-        if (m_pos + width > m_end) {
-            m_failed = true;
-            m_pos = m_end;
-            return 0;
-        }
-        quint64 value = width == 8 ? quint64(readBigEndian(m_bytes, m_pos, 4)) << 32
-                | readBigEndian(m_bytes, m_pos + 4, 4)
-                                   : readBigEndian(m_bytes, m_pos, width);
-        m_pos += width;
-        return value;
-    }
-
-    bool failed() const { return m_failed; }
-
-private:
-    const QByteArray& m_bytes;
-    int m_pos;
-    int m_end;
-    bool m_failed = false;
-};
-
-QHash<quint32, ItemLocation> itemLocations(const QByteArray& file, const BoxSpan& iloc)
-{
-    QHash<quint32, ItemLocation> items;
-    const int version = quint8(readBigEndian(file, iloc.start + 8, 1));
-    if (version > 2 || iloc.size < kFullHeader + 4)
-        return items;
-    FieldReader in(file, iloc.start + kFullHeader, iloc.end());
-    const int sizes = int(in.read(1));
-    const int more = int(in.read(1));
-    const int offsetSize = sizes >> 4;
-    const int lengthSize = sizes & 15;
-    const int baseSize = more >> 4;
-    const int indexSize = version >= 1 ? more & 15 : 0;
-    const quint64 count = in.read(version < 2 ? 2 : 4);
-    for (quint64 i = 0; i < count && !in.failed(); ++i) {
-        const auto id = quint32(in.read(version < 2 ? 2 : 4));
-        ItemLocation location;
-        if (version >= 1)
-            location.method = int(in.read(2) & 15);
-        in.read(2);
-        const quint64 base = in.read(baseSize);
-        const quint64 extents = in.read(2);
-        for (quint64 e = 0; e < extents && !in.failed(); ++e) {
-            in.read(indexSize);
-            const quint64 offset = in.read(offsetSize);
-            location.extents.append({base + offset, in.read(lengthSize)});
-        }
-        if (!in.failed())
-            items.insert(id, location);
-    }
-    return items;
-}
 
 QByteArray itemData(const QByteArray& file, const BoxSpan& idat, const ItemLocation& location)
 {
@@ -89,7 +17,7 @@ QByteArray itemData(const QByteArray& file, const BoxSpan& idat, const ItemLocat
     if (location.method > 1 || (location.method == 1 && idat.size == 0))
         return QByteArray();
     QByteArray data;
-    for (const Extent& extent : location.extents) {
+    for (const ItemExtent& extent : location.extents) {
         const quint64 start = quint64(from) + extent.offset;
         if (start > end || extent.length > end - start)
             return QByteArray();

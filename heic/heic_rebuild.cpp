@@ -13,6 +13,8 @@
 #include "item_boxes.h"
 #include "jpg_repair.h"
 #include "output_names.h"
+#include "own_metadata.h"
+#include "rebuilt_metadata.h"
 #include "sample_description.h"
 #include "work_subfolder.h"
 #include "word_scan.h"
@@ -144,14 +146,16 @@ bool readItemBoxes(FileWindow& source, quint32 size, quint32 from, char bigEndia
 }
 
 // The new iloc box: tile items whose extents follow one another from
-// dataStart, then the grid item stored in idat. False on a stop.
-bool ilocBox(const IlocPlan& plan, quint32 dataStart, const qint32* sliceSizes, QByteArray* iloc)
+// dataStart, the grid item stored in idat, then the damaged file's own
+// metadata items in their mdat box at metadataStart. False on a stop.
+bool ilocBox(const IlocPlan& plan, quint32 dataStart, const qint32* sliceSizes,
+             const RebuiltMetadata& metadata, quint32 metadataStart, QByteArray* iloc)
 {
-    appendBigEndian(*iloc, ilocBoxSize(plan), 4);
+    appendBigEndian(*iloc, ilocBoxSize(plan) + metadata.ilocEntriesSize(), 4);
     iloc->append("iloc", 4);
     const quint8 header[] = {1, 0, 0, 0, 0x44, 0x00};
     iloc->append(reinterpret_cast<const char*>(header), sizeof header);
-    appendBigEndian(*iloc, plan.itemCount, 2);
+    appendBigEndian(*iloc, plan.itemCount + quint32(metadata.count()), 2);
     quint32 offset = dataStart;
     for (int k = 1; k <= plan.tiles; ++k) {
         if (k > 1 && g_state.stopRequested.load(std::memory_order_relaxed))
@@ -167,6 +171,7 @@ bool ilocBox(const IlocPlan& plan, quint32 dataStart, const qint32* sliceSizes, 
         appendBigEndian(*iloc, field, 2);
     appendBigEndian(*iloc, 0, 4);
     appendBigEndian(*iloc, 8, 4);
+    iloc->append(metadata.ilocEntries(metadataStart));
     return true;
 }
 
@@ -267,12 +272,21 @@ bool writeContainer(jpg_repair& repair, FILE* source, int* iinfDistance,
     if (remnants)
         boxes.iprp = iprpWithKeptConfigs(withDamagedOrientation(boxes.iprp, *remnants, *primary),
                                          remnants->configs);
-    metaBody += iinfWithItems(boxes.iinf, kept) + irefWithItems(boxes.iref, kept)
-        + iprpWithItems(boxes.iprp, kept) + boxes.idat;
-    const quint32 metaSize = quint32(4 + metaBody.size()) + ilocBoxSize(plan);
-    const quint32 dataStart = quint32(sizeof kFtyp) + metaSize + kMdatHeaderSize;
+    // The damaged file's own Exif and XMP, never the sample's, describe the photo.
+    FileWindow damaged(g_state.heicFile);
+    const std::optional<QVector<OwnMetadataItem>> own = readOwnMetadata(damaged);
+    if (!own)
+        return false;
+    const RebuiltMetadata metadata(*own, quint32(qMax(plan.tiles, plan.gridId)) + 1, *primary);
+    metaBody += metadata.withEntries(iinfWithItems(boxes.iinf, kept))
+        + metadata.withReferences(irefWithItems(boxes.iref, kept)) + iprpWithItems(boxes.iprp, kept)
+        + boxes.idat;
+    const quint32 metaSize = quint32(4 + metaBody.size()) + ilocBoxSize(plan) + metadata.ilocEntriesSize();
+    const QByteArray metadataMdat = metadata.mdat();
+    const quint32 metadataStart = quint32(sizeof kFtyp) + metaSize;
+    const quint32 dataStart = metadataStart + quint32(metadataMdat.size()) + kMdatHeaderSize;
     QByteArray iloc;
-    if (!ilocBox(plan, dataStart, repair.m_nalSizes, &iloc))
+    if (!ilocBox(plan, dataStart, repair.m_nalSizes, metadata, metadataStart, &iloc))
         return false;
 
     HeicWriter out(g_state.heicOutFile);
@@ -280,6 +294,7 @@ bool writeContainer(jpg_repair& repair, FILE* source, int* iinfDistance,
     out.be32(metaSize);
     out.bytes(metaBody.constData(), std::size_t(metaBody.size()));
     out.bytes(iloc.constData(), std::size_t(iloc.size()));
+    out.bytes(metadataMdat.constData(), std::size_t(metadataMdat.size()));
     const quint8 mdatHeader[kMdatHeaderSize] = {0, 0, 0, kMdatHeaderSize, 'm', 'd', 'a', 't'};
     out.bytes(mdatHeader, sizeof mdatHeader);
     return out.ok() && HeicWriter::flush(g_state.heicOutFile);

@@ -7,12 +7,6 @@ namespace {
 // Full box header: size, type, version and flags.
 constexpr int kFullHeader = 12;
 
-void setBe(QByteArray& out, int pos, quint32 value, int width)
-{
-    for (int i = 0; i < width; ++i)
-        out[pos + i] = char(value >> (8 * (width - 1 - i)));
-}
-
 bool isFullBox(const QByteArray& box, int minimum)
 {
     return box.size() >= minimum && readBigEndian(box, 0, 4) == quint32(box.size());
@@ -20,7 +14,7 @@ bool isFullBox(const QByteArray& box, int minimum)
 
 void setBoxSize(QByteArray& box)
 {
-    setBe(box, 0, quint32(box.size()), 4);
+    setBigEndian(box, 0, quint32(box.size()), 4);
 }
 
 // The item an infe entry describes: 16 bits up to version 2, 32 from 3.
@@ -85,7 +79,7 @@ QByteArray ipmaWithItems(const QByteArray& ipma, const KeptItems& kept)
         }
         pos += entrySize;
     }
-    setBe(out, kFullHeader, keptEntries, 4);
+    setBigEndian(out, kFullHeader, keptEntries, 4);
     setBoxSize(out);
     return out;
 }
@@ -109,7 +103,7 @@ QByteArray iinfWithItems(const QByteArray& iinf, const KeptItems& kept)
         out += iinf.mid(entry.start, entry.size);
         count += infe ? 1 : 0;
     }
-    setBe(out, kFullHeader, count, countSize);
+    setBigEndian(out, kFullHeader, count, countSize);
     setBoxSize(out);
     return out;
 }

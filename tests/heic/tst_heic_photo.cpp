@@ -115,18 +115,25 @@ QMap<QByteArray, QList<int>> itemsByBox(const QByteArray& file)
 
 // Empty when the file is ftyp, meta and mdat boxes whose sizes add up to the
 // file and every item box speaks of exactly the tiles 1 .. 48 and the grid
-// 49, the primary item; otherwise what differs.
-QString containerMismatch(const QByteArray& file)
+// 49, the primary item, and, with ownExif, the iinf, iloc and iref boxes also
+// of the damaged photo's own Exif item 50, whose bytes an mdat box of their
+// own holds; otherwise what differs.
+QString containerMismatch(const QByteArray& file, bool ownExif)
 {
     const QVector<BoxRef> top = walkBoxes(file, 0, file.size());
-    if (boxTypes(top) != QList<QByteArray>({"ftyp", "meta", "mdat"}) || top.last().end() != file.size())
+    const QList<QByteArray> types = ownExif ? QList<QByteArray>{"ftyp", "meta", "mdat", "mdat"}
+                                            : QList<QByteArray>{"ftyp", "meta", "mdat"};
+    if (boxTypes(top) != types || top.last().end() != file.size())
         return QStringLiteral("top-level boxes %1").arg(QString::fromLatin1(boxTypes(top).join(' ')));
     QList<int> kept;
     for (int id = 1; id <= 49; ++id)
         kept.append(id);
+    const QList<int> described = ownExif ? kept + QList<int>{50} : kept;
     const QMap<QByteArray, QList<int>> items = itemsByBox(file);
     for (auto it = items.begin(); it != items.end(); ++it) {
-        const QList<int> expected = it.key() == "pitm" ? QList<int>{49} : kept;
+        const QList<int> expected = it.key() == "pitm" ? QList<int>{49}
+            : it.key() == "ipma"                       ? kept
+                                                       : described;
         if (it.value() != expected)
             return QStringLiteral("%1 names %2 items").arg(QString::fromLatin1(it.key())).arg(it.value().size());
     }
@@ -176,10 +183,11 @@ void HeicPhotoTest::rebuiltPhotoShowsOriginal_data()
 {
     QTest::addColumn<int>("order");
     QTest::addColumn<QString>("damage");
+    QTest::addColumn<bool>("ownExif"); // the photo's Exif item is still located and kept
     for (const O order : {O::MetaFirst, O::MdatFirst}) {
         const char* name = order == O::MetaFirst ? "meta-first" : "mdat-first";
-        for (const char* damage : {"iloc", "hdlr and brands"})
-            QTest::addRow("%s, %s", name, damage) << int(order) << QString::fromLatin1(damage);
+        QTest::addRow("%s, iloc", name) << int(order) << QStringLiteral("iloc") << false;
+        QTest::addRow("%s, hdlr and brands", name) << int(order) << QStringLiteral("hdlr and brands") << true;
     }
 }
 
@@ -187,6 +195,7 @@ void HeicPhotoTest::rebuiltPhotoShowsOriginal()
 {
     QFETCH(int, order);
     QFETCH(QString, damage);
+    QFETCH(bool, ownExif);
     const QString path = writeHeicFixture(QStringLiteral("IMG_1.HEIC"), damaged(photo(O(order), 1), damage));
     QVERIFY2(decodeHeicInProcess(path).isNull(), "the damage leaves a photo libheif opens");
 
@@ -194,7 +203,7 @@ void HeicPhotoTest::rebuiltPhotoShowsOriginal()
     QVERIFY2(outcome.listed, "the rebuilt photo is not listed");
     QCOMPARE(outcome.name, QStringLiteral("IMG_1.heic"));
     QCOMPARE(g_state.producedFiles, QStringList{outcome.name});
-    QCOMPARE(containerMismatch(readFileBytes(outputPath(outcome.name))), QString());
+    QCOMPARE(containerMismatch(readFileBytes(outputPath(outcome.name)), ownExif), QString());
     const QImage rebuilt = decodeHeicInProcess(outputPath(outcome.name));
     QVERIFY2(!rebuilt.isNull(), "libheif does not open the rebuilt photo");
     QCOMPARE(rebuilt, originalPixels(O(order), 1));
@@ -223,7 +232,7 @@ void HeicPhotoTest::sampleRebuildShowsOriginal()
     QVERIFY2(repair.CopyHevcData(name), "the photo rebuilt from the sample is not listed");
     QCOMPARE(name, QStringLiteral("IMG_2.HEIC"));
     QCOMPARE(g_state.producedFiles, QStringList{name});
-    QCOMPARE(containerMismatch(readFileBytes(outputPath(name))), QString());
+    QCOMPARE(containerMismatch(readFileBytes(outputPath(name)), false), QString());
     const QImage rebuilt = decodeHeicInProcess(outputPath(name));
     QVERIFY2(!rebuilt.isNull(), "libheif does not open the photo rebuilt from the sample");
     QCOMPARE(rebuilt, originalPixels(O(order), 1));

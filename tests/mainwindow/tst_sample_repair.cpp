@@ -1,5 +1,6 @@
 #include "advanced_repair_dlg.h"
 #include "browse_repair_dlg.h"
+#include "camera_exif.h"
 #include "custom_button.h"
 #include "dialog_driver.h"
 #include "exif_fixture.h"
@@ -11,6 +12,7 @@
 #include "mainwindow_save.h"
 #include "modal_recorder.h"
 #include "my_tree_widget.h"
+#include "program_output.h"
 #include "reference_file_dlg.h"
 #include "repair_finish_dialog.h"
 #include "repair_run.h"
@@ -137,14 +139,15 @@ struct Inputs {
     }
 };
 
-// 48 slices, a known layout: a grid photo made by the real encoder; other
-// counts: a file of filler slices. The damaged copy loses its meta box type,
-// so the normal run cannot tell its box order, while the sample's boxes
-// serve.
+// 48 slices, a known layout: a grid photo made by the real encoder, with the
+// Exif block of a camera photo; other counts: a file of filler slices. The
+// damaged copy loses its meta box type, so the normal run cannot tell its
+// box order, while the sample's boxes serve.
 QByteArray damagedHeic(int slices)
 {
     QByteArray bytes = slices == 48
-        ? makeHeicPhoto(HeicBoxLayout::MetaFirst, 1).bytes
+        ? makeHeicPhoto(HeicBoxLayout::MetaFirst, 1, HeicGridShape(),
+                        {"Exif", cameraExifItem("exiv2__exiv2-nikon-d70.jpg")}).bytes
         : buildHeicFixture(idrSliceRecipe(HeicBoxLayout::MetaFirst, slices, slices + 4)).bytes;
     bytes.replace(findBox(bytes, "meta").start + 4, 4, "xxxx");
     return bytes;
@@ -438,6 +441,12 @@ void SampleRepairTest::heicSampleRun()
     QVERIFY(rebuilt.size() > 48 * 40);
     QCOMPARE(rebuilt.mid(4, 4), QByteArray("ftyp"));
     QCOMPARE(g_state.heicSampleMode, 1);
+    // The photo's own camera, as exiftool reads it from the rebuilt file.
+    QString error;
+    const QByteArray make
+        = programOutput("exiftool", {"-s3", "-Make", workFolder() + "/HEIC_Repaired/IMG_1.HEIC"}, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(make.trimmed(), QByteArray("NIKON CORPORATION"));
 }
 
 void SampleRepairTest::linkAtSubfolderName_data()

@@ -40,12 +40,14 @@ QByteArray isoFullBox(const char* type, quint8 version, quint32 flags, const QBy
     return isoBox(type, head + payload);
 }
 
-QByteArray infeBox(quint32 item, const char* type, bool hidden)
+QByteArray infeBox(quint32 item, const char* type, bool hidden, const QByteArray& contentType)
 {
     QByteArray payload;
     appendBe(payload, item, 2);
     appendBe(payload, 0, 2);
     payload.append(type, 4).append('\0');
+    if (!contentType.isEmpty())
+        payload.append(contentType).append('\0');
     return isoFullBox("infe", 2, hidden ? 1 : 0, payload);
 }
 

@@ -15,9 +15,10 @@ void appendBe(QByteArray& out, quint32 value, int width);
 QByteArray isoBox(const char* type, const QByteArray& payload);
 QByteArray isoFullBox(const char* type, quint8 version, quint32 flags, const QByteArray& payload);
 
-// An item entry (infe of version 2) of that item and type; hidden items
+// An item entry (infe of version 2) of that item and type, with the content
+// type of a "mime" item where one is given; hidden items
 // carry flag 1.
-QByteArray infeBox(quint32 item, const char* type, bool hidden);
+QByteArray infeBox(quint32 item, const char* type, bool hidden, const QByteArray& contentType = QByteArray());
 // An image size property.
 QByteArray ispeBox(int width, int height);
 

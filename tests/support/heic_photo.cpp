@@ -1,6 +1,7 @@
 #include "heic_photo.h"
 
 #include "heic_boxes.h"
+#include "program_output.h"
 #include "temp_file.h"
 
 #include <QDir>
@@ -374,14 +375,21 @@ QImage scene(int picture, const HeicGridShape& shape)
     }
 }
 
-QByteArray iinfBox()
+QByteArray metadataEntry(const HeicMetadataItem& metadata)
+{
+    if (metadata.type == "mime")
+        return infeBox(kExifItem, "mime", false, QByteArrayLiteral("application/rdf+xml"));
+    return infeBox(kExifItem, "Exif", false);
+}
+
+QByteArray iinfBox(const HeicMetadataItem& metadata)
 {
     QByteArray payload;
     appendBe(payload, kExifItem, 2);
     for (int item = 1; item <= kTiles; ++item)
         payload += infeBox(quint32(item), "hvc1", true);
     payload += infeBox(kGridItem, "grid", false) + infeBox(kThumbItem, "hvc1", false)
-        + infeBox(kExifItem, "Exif", false);
+        + metadataEntry(metadata);
     return isoFullBox("iinf", 0, 0, payload);
 }
 
@@ -519,7 +527,7 @@ struct Media {
 };
 
 Media media(HeicBoxLayout order, const QVector<EncodedImage>& tiles, const EncodedImage& thumb,
-            quint32 start)
+            const HeicMetadataItem& metadata, quint32 start)
 {
     Media media;
     media.extents.resize(kExifItem);
@@ -527,7 +535,7 @@ Media media(HeicBoxLayout order, const QVector<EncodedImage>& tiles, const Encod
         media.extents[item - 1] = {start + quint32(media.bytes.size()), quint32(data.size())};
         media.bytes += data;
     };
-    place(kExifItem, exifBlock());
+    place(kExifItem, metadata.data.isEmpty() ? exifBlock() : metadata.data);
     if (order == HeicBoxLayout::MetaFirst)
         place(kThumbItem, thumb.data);
     for (int i = 0; i < kTiles; ++i)
@@ -538,10 +546,10 @@ Media media(HeicBoxLayout order, const QVector<EncodedImage>& tiles, const Encod
 }
 
 QByteArray assemble(HeicBoxLayout order, const QVector<EncodedImage>& tiles, const HeicGridShape& shape,
-                    const EncodedImage& thumb)
+                    const EncodedImage& thumb, const HeicMetadataItem& metadata)
 {
     const QByteArray grid = gridDescriptor(shape);
-    const QByteArray items = iinfBox();
+    const QByteArray items = iinfBox(metadata);
     const QByteArray references = irefBox();
     const QByteArray properties = iprpBox(tiles.first().hvcC, shape, thumb.hvcC);
     const QByteArray idat = isoBox("idat", grid);
@@ -551,11 +559,11 @@ QByteArray assemble(HeicBoxLayout order, const QVector<EncodedImage>& tiles, con
         const QByteArray head = hdlrBox(33) + dinfBox() + pitmBox() + items + references
             + properties + idat;
         const int metaSize = 12 + head.size() + ilocSize;
-        const Media data = media(order, tiles, thumb, quint32(ftyp.size() + metaSize + 8));
+        const Media data = media(order, tiles, thumb, metadata, quint32(ftyp.size() + metaSize + 8));
         return ftyp + isoFullBox("meta", 0, 0, head + ilocBox(data.extents, quint32(grid.size())))
             + isoBox("mdat", data.bytes);
     }
-    const Media data = media(order, tiles, thumb, quint32(ftyp.size() + 8));
+    const Media data = media(order, tiles, thumb, metadata, quint32(ftyp.size() + 8));
     const QByteArray meta = isoFullBox("meta", 0, 0, hdlrBox(34) + items + pitmBox() + properties
                                     + ilocBox(data.extents, quint32(grid.size())) + references + idat);
     return ftyp + isoBox("mdat", data.bytes) + meta;
@@ -595,7 +603,8 @@ QVector<EncodedImage> encodedTiles(int picture, const HeicGridShape& shape, QStr
     return made.value(key);
 }
 
-HeicPhoto encodeHeicPhoto(HeicBoxLayout order, int picture, const HeicGridShape& shape)
+HeicPhoto encodeHeicPhoto(HeicBoxLayout order, int picture, const HeicGridShape& shape,
+                          const HeicMetadataItem& metadata)
 {
     HeicPhoto photo;
     if (shape.columns * shape.rows != kTiles) {
@@ -610,7 +619,7 @@ HeicPhoto encodeHeicPhoto(HeicBoxLayout order, int picture, const HeicGridShape&
         {thumbImage}, plainCoding(order == HeicBoxLayout::MetaFirst ? kUncountedQp : kCountedQp), &photo.error);
     if (!photo.error.isEmpty())
         return photo;
-    photo.bytes = assemble(order, tiles, shape, thumb.first());
+    photo.bytes = assemble(order, tiles, shape, thumb.first(), metadata);
     return photo;
 }
 
@@ -632,8 +641,14 @@ HeicPhoto makeHeicPhoto(HeicBoxLayout order, int picture, const HeicGridShape& s
                             .arg(shape.quarterTurns).arg(shape.mirrorAxis).arg(shape.bitDepth)
                             .arg(shape.coding.join(QLatin1Char(' ')));
     if (!made.contains(key))
-        made.insert(key, encodeHeicPhoto(order, picture, shape));
+        made.insert(key, encodeHeicPhoto(order, picture, shape, HeicMetadataItem()));
     return made.value(key);
+}
+
+HeicPhoto makeHeicPhoto(HeicBoxLayout order, int picture, const HeicGridShape& shape,
+                        const HeicMetadataItem& metadata)
+{
+    return encodeHeicPhoto(order, picture, shape, metadata);
 }
 
 HevcCodedImage encodeWavefrontImage(int picture, QSize size, QString* error)
@@ -670,16 +685,11 @@ QImage decodeHeicInProcess(const QString& path)
 
 QImage decodeHeicWithConverter(const QString& path, QString* error)
 {
-    const QString converter = QStandardPaths::findExecutable(QStringLiteral("heif-convert"));
     QTemporaryDir dir;
     const QString png = dir.filePath(QStringLiteral("converted.png"));
-    QProcess process;
-    process.start(converter, {path, png});
-    if (converter.isEmpty() || !process.waitForFinished(kWait) || process.exitCode() != 0) {
-        *error = QStringLiteral("heif-convert did not finish within %1 ms with exit code 0: %2")
-                     .arg(kWait).arg(QString::fromLocal8Bit(process.readAllStandardError()));
+    programOutput(QStringLiteral("heif-convert"), {path, png}, error);
+    if (!error->isEmpty())
         return QImage();
-    }
     return QImage(png).convertToFormat(QImage::Format_RGB888);
 }
 

@@ -57,6 +57,16 @@ constexpr int kTileCheckerboard = 9;
 HeicPhoto makeHeicPhoto(HeicBoxLayout order, int picture, int tileSize = 64);
 HeicPhoto makeHeicPhoto(HeicBoxLayout order, int picture, const HeicGridShape& shape);
 
+// What item 51 holds in place of the small Exif block: an Exif item (type
+// "Exif", its bytes from the offset to the TIFF header on) or an XMP packet
+// (type "mime", of content type application/rdf+xml).
+struct HeicMetadataItem {
+    QByteArray type = "Exif";
+    QByteArray data;
+};
+HeicPhoto makeHeicPhoto(HeicBoxLayout order, int picture, const HeicGridShape& shape,
+                        const HeicMetadataItem& metadata);
+
 // One picture as heif-enc codes it: its HEVC configuration box and its
 // item data (length-prefixed NAL units).
 struct HevcCodedImage {
