@@ -2,12 +2,12 @@
 
 #include "global_state.h"
 #include "huffman_table_check.h"
+#include "thread_cpu_time.h"
 
 #include <QtAlgorithms>
 
 #include <algorithm>
 #include <cstdlib>
-#include <ctime>
 
 extern "C" {
 // The message codes, as an enumeration.
@@ -41,9 +41,7 @@ constexpr int kMaxScans = 500;
 
 qint64 BoundedDecoder::threadCpuNs()
 {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+    return platform::threadCpuNs();
 }
 
 namespace {

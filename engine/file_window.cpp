@@ -1,6 +1,7 @@
 #include "file_window.h"
 
 #include "byte_pair_search.h"
+#include "file_position.h"
 
 #include <algorithm>
 #include <cstring>
@@ -9,15 +10,6 @@
 namespace {
 
 thread_local quint64 t_shortReads = 0;
-
-qint64 streamSize(FILE* file)
-{
-    if (!file || fseeko(file, 0, SEEK_END) != 0)
-        return 0;
-    const qint64 size = ftello(file);
-    fseeko(file, 0, SEEK_SET);
-    return size < 0 ? 0 : size;
-}
 
 } // namespace
 
@@ -32,7 +24,7 @@ void countShortRead()
 }
 
 FileWindow::FileWindow(FILE* file, std::size_t windowSize)
-    : m_file(file), m_size(streamSize(file)), m_window(std::max<std::size_t>(windowSize, 16))
+    : m_file(file), m_size(platform::streamSize(file)), m_window(std::max<std::size_t>(windowSize, 16))
 {
 }
 
@@ -40,7 +32,7 @@ void FileWindow::invalidate()
 {
     m_windowStart = -1;
     m_windowFilled = 0;
-    m_size = streamSize(m_file);
+    m_size = platform::streamSize(m_file);
 }
 
 void FileWindow::fill(qint64 start)
@@ -48,7 +40,7 @@ void FileWindow::fill(qint64 start)
     m_windowStart = start;
     m_windowFilled = 0;
     const std::size_t expected = std::size_t(std::max<qint64>(0, std::min<qint64>(qint64(m_window.size()), m_size - start)));
-    if (m_file && fseeko(m_file, start, SEEK_SET) == 0)
+    if (platform::seekTo(m_file, start))
         m_windowFilled = std::fread(m_window.data(), 1, m_window.size(), m_file);
     if (m_windowFilled < expected)
         countShortRead();
@@ -57,7 +49,7 @@ void FileWindow::fill(qint64 start)
 void FileWindow::readDirect(qint64 pos, quint8* dst, std::size_t length)
 {
     std::size_t got = 0;
-    if (m_file && fseeko(m_file, pos, SEEK_SET) == 0)
+    if (platform::seekTo(m_file, pos))
         got = std::fread(dst, 1, length, m_file);
     if (got < length)
         countShortRead();

@@ -1,5 +1,6 @@
 #include "jpg_repair.h"
 
+#include "file_position.h"
 #include "file_window.h"
 #include "global_state.h"
 
@@ -10,18 +11,13 @@
 // negative, and callers refuse such inputs by comparing with their limit.
 qint64 jpg_repair::FileSize(FILE* file)
 {
-    if (!file)
-        return 0;
-    fseeko(file, 0, SEEK_END);
-    const qint64 size = ftello(file);
-    fseeko(file, 0, SEEK_SET);
-    return size < 0 ? 0 : size;
+    return platform::streamSize(file);
 }
 
 int jpg_repair::ReadAt(FILE* file, quint64 offset, void* buffer, quint32 length)
 {
     std::memset(buffer, 0, length);
-    if (!file || offset > quint64(INT64_MAX) || fseeko(file, off_t(offset), SEEK_SET) != 0)
+    if (offset > quint64(INT64_MAX) || !platform::seekTo(file, qint64(offset)))
         return 1;
     // Byte-sized elements keep the bytes of a read cut short by the end of the file.
     const std::size_t got = std::fread(buffer, 1, length, file);

@@ -194,11 +194,8 @@ bool SaveFile::rewriteInto(const QString& scratchName, int image)
         return false;
     }
     buffer.attach(file);
-    if (image < 0)
-        WriteEmbeddedJpeg(file);
-    else
-        WriteRepairedJpeg(file, image);
-    if (closeWritten(file)) {
+    const bool placed = image < 0 ? WriteEmbeddedJpeg(file) : WriteRepairedJpeg(file, image);
+    if (closeWritten(file) && placed) {
         mendQuantTables(g_state.tempOutputPath, m_suspectTables);
         return true;
     }

@@ -1,5 +1,6 @@
 #include "heic_writer.h"
 
+#include "file_position.h"
 #include "file_window.h"
 #include "global_state.h"
 
@@ -63,12 +64,12 @@ bool HeicWriter::completeMdat(FILE* out, quint64 dataStart, quint64 dataEnd)
     if (!out || dataStart < kMdatHeaderSize || dataEnd < dataStart || boxSize > 0xFFFFFFFFu)
         return false;
     HeicWriter writer(out);
-    if (std::fseek(out, long(dataStart - kMdatHeaderSize), SEEK_SET) != 0) {
+    if (!platform::seekTo(out, qint64(dataStart - kMdatHeaderSize))) {
         g_state.fileFailed = 1;
         return false;
     }
     writer.be32(quint32(boxSize));
-    return writer.ok() && std::fseek(out, 0, SEEK_END) == 0;
+    return writer.ok() && platform::seekToEnd(out);
 }
 
 bool HeicWriter::flush(FILE* out)
