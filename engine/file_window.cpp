@@ -32,6 +32,8 @@ void FileWindow::invalidate()
 {
     m_windowStart = -1;
     m_windowFilled = 0;
+    m_aheadStart = -1;
+    m_aheadFilled = 0;
     m_size = platform::streamSize(m_file);
 }
 
@@ -58,6 +60,11 @@ void FileWindow::readDirect(qint64 pos, quint8* dst, std::size_t length)
 
 void FileWindow::read(qint64 pos, void* dst, std::size_t length)
 {
+    // Most reads of a scan lie inside the window.
+    if (holds(pos) && pos + qint64(length) <= m_windowStart + qint64(m_windowFilled)) {
+        std::memcpy(dst, m_window.data() + (pos - m_windowStart), length);
+        return;
+    }
     // Only the bytes that no read fills are zeroed: before 0, past the end,
     // and whatever a short read leaves.
     auto* out = static_cast<quint8*>(dst);
@@ -147,9 +154,31 @@ qint64 FileWindow::findPair(const BytePair* pairs, int count, qint64 from, qint6
 
 quint8 FileWindow::byteAt(qint64 pos)
 {
+    if (holds(pos))
+        return m_window[std::size_t(pos - m_windowStart)];
     quint8 value = 0;
     read(pos, &value, 1);
     return value;
+}
+
+quint8 FileWindow::byteAhead(qint64 pos)
+{
+    constexpr std::size_t kAheadWindow = 4096;
+    if (holds(pos) || pos < 0 || pos >= m_size)
+        return byteAt(pos);
+    if (pos < m_aheadStart || pos >= m_aheadStart + qint64(m_aheadFilled)) {
+        m_ahead.resize(kAheadWindow);
+        m_aheadStart = pos;
+        m_aheadFilled = 0;
+        const std::size_t expected = std::size_t(std::min<qint64>(qint64(kAheadWindow), m_size - pos));
+        if (platform::seekTo(m_file, pos))
+            m_aheadFilled = std::fread(m_ahead.data(), 1, kAheadWindow, m_file);
+        if (m_aheadFilled < expected)
+            countShortRead();
+        if (m_aheadFilled == 0)
+            return 0;
+    }
+    return m_ahead[std::size_t(pos - m_aheadStart)];
 }
 
 quint16 FileWindow::be16(qint64 pos)

@@ -40,6 +40,10 @@ public:
 
     void read(qint64 pos, void* dst, std::size_t length);
     quint8 byteAt(qint64 pos);
+    // The byte at pos for a look far ahead of where a scan reads (the end of
+    // a segment whose start it stands on): outside the window it comes from
+    // a second, small window, so the scan's own window stays where it is.
+    quint8 byteAhead(qint64 pos);
     quint16 be16(qint64 pos);
     quint32 be32(qint64 pos);
     quint16 le16(qint64 pos);
@@ -69,4 +73,7 @@ private:
     std::vector<quint8> m_window;
     qint64 m_windowStart = -1;
     std::size_t m_windowFilled = 0;
+    std::vector<quint8> m_ahead; // the window of byteAhead
+    qint64 m_aheadStart = -1;
+    std::size_t m_aheadFilled = 0;
 };

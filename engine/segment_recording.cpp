@@ -36,13 +36,14 @@ struct SearchPath {
     bool covers(qint64 c) const;
 };
 
-// Window for the one image-start test of a remembered path.
-constexpr std::size_t kImageStartWindow = 256;
-
 // Paths with more jumps than this are not remembered.
 constexpr std::size_t kMaxRememberedJumps = 1 << 20;
 
 thread_local SearchPath* t_lastPath = nullptr;
+// The window the recovery-form searches share: each starts where the last
+// one left off, so thousands of images cost one sequential read of the file
+// instead of a window read, allocated and zeroed for each.
+thread_local FileWindow* t_searchWindow = nullptr;
 
 // What one segment list has taken so far: its records and the images they
 // keep. Counting restarts whenever the list is empty again.
@@ -113,10 +114,23 @@ struct SearchOutcome {
     bool merged = false;  // the search joined the path it was given
 };
 
+// The pair at which an image search has something to do: FF D8 to open an
+// image, FF D9 to close it, and, where APP segments are stepped over, FF E0
+// to FF EF; a flood of other markers is passed over in one search.
+const BytePair& stepStop(bool open, const ImageSearch& search)
+{
+    static const BytePair imageMarkers{0xFF, 0xD8, BytePair::SecondInRange, 0xEF};
+    static const BytePair imageStart{0xFF, 0xD8, BytePair::SecondIs};
+    static const BytePair imageEnd{0xFF, 0xD9, BytePair::SecondIs};
+    if (search.skipAppSegments)
+        return imageMarkers;
+    return open ? imageEnd : imageStart;
+}
+
 // Records the complete images (FF D8 ... FF D9) found from pos up to the
-// search bound. Only FF D8 to FF EF can change anything (and any FF byte
-// while the open image may join `joinPath`), so the cursor jumps from one to
-// the next. The stretches jumped over go to `skipped` when given; once the
+// search bound. Only the pairs of stepStop can change anything (and any FF
+// byte while the open image may join `joinPath`), so the cursor jumps from
+// one to the next. The stretches jumped over go to `skipped` when given; once the
 // open image stands on `joinPath`, it ends as that path ended.
 SearchOutcome searchImages(FileWindow& in, SegmentRecord& record, qint64 pos,
                            const ImageSearch& search, Skipped* skipped,
@@ -136,11 +150,10 @@ SearchOutcome searchImages(FileWindow& in, SegmentRecord& record, qint64 pos,
         open = false;
         outcome.closedAt = c;
     };
-    static const BytePair imageMarkers{0xFF, 0xD8, BytePair::SecondInRange, 0xEF};
     qint64 c = pos;
     while (c <= search.bound && (open || imageFits(k))) {
         const qint64 next = open && joinPath ? in.find(0xFF, c, search.bound + 1)
-                                             : in.findPair(&imageMarkers, 1, c, search.bound + 1);
+                                             : in.findPair(&stepStop(open, search), 1, c, search.bound + 1);
         if (next != c) {
             c = next;
             continue;
@@ -199,8 +212,7 @@ bool reuseLastPath(SegmentRecord& record, qint64 pos, qint64 bound)
     const SearchPath* path = t_lastPath;
     if (!path->fits(bound) || !path->covers(pos + 2))
         return false;
-    FileWindow in(g_state.inputFile, kImageStartWindow);
-    if (!isImageStart(in, pos))
+    if (!isImageStart(*t_searchWindow, pos))
         return false;
     if (!imageFits(0))
         return true;
@@ -288,6 +300,26 @@ void recordPlain(quint16 marker, qint64 pos, quint16 length, qint32 dhtUsable)
         ++g_state.dhtSegmentCount;
 }
 
+// A recovery-form search through the shared window, remembered as the last
+// path. A search that joins the remembered path leaves it as it is: it still
+// describes everything from its own start on.
+void searchOnPath(SegmentRecord& record, qint64 pos, const ImageSearch& search, SearchPath& path)
+{
+    SearchPath fresh;
+    const SearchPath* joinPath = path.fits(search.bound) ? &path : nullptr;
+    const SearchOutcome outcome =
+        searchImages(*t_searchWindow, record, pos, search, &fresh.skipped, joinPath);
+    if (outcome.merged)
+        return;
+    fresh.valid = record.soiImageFlag == 1 && record.embeddedStart[0] == qint32(pos)
+        && fresh.skipped.size() < kMaxRememberedJumps;
+    fresh.file = g_state.inputFile;
+    fresh.bound = search.bound;
+    fresh.start = pos;
+    fresh.end = outcome.closedAt;
+    path = std::move(fresh);
+}
+
 // Fills a new record for the marker at pos, reading what it needs from
 // g_state.inputFile.
 void fillRecord(SegmentRecord& record, const quint8* header, qint64 pos, qint32 secondSoi,
@@ -308,29 +340,16 @@ void fillRecord(SegmentRecord& record, const quint8* header, qint64 pos, qint32 
     SearchPath* path = search.skipAppSegments ? t_lastPath : nullptr;
     if (path && reuseLastPath(record, pos, search.bound))
         return;
+    if (path) {
+        searchOnPath(record, pos, search, *path);
+        return;
+    }
     // An APP window is small: read just it. An SOI search runs to the end of
     // the file through the default window.
     const std::size_t window = form == RecordForm::AppWindow ? std::size_t(declared) + 16
                                                              : FileWindow::kDefaultWindow;
     FileWindow in(g_state.inputFile, window);
-    if (!path) {
-        searchImages(in, record, pos, search, nullptr, nullptr);
-        return;
-    }
-    // A search that joins the remembered path leaves it as it is: it still
-    // describes everything from its own start on.
-    SearchPath fresh;
-    const SearchPath* joinPath = path->fits(search.bound) ? path : nullptr;
-    const SearchOutcome outcome = searchImages(in, record, pos, search, &fresh.skipped, joinPath);
-    if (outcome.merged)
-        return;
-    fresh.valid = record.soiImageFlag == 1 && record.embeddedStart[0] == qint32(pos)
-        && fresh.skipped.size() < kMaxRememberedJumps;
-    fresh.file = g_state.inputFile;
-    fresh.bound = search.bound;
-    fresh.start = pos;
-    fresh.end = outcome.closedAt;
-    *path = std::move(fresh);
+    searchImages(in, record, pos, search, nullptr, nullptr);
 }
 
 template <typename Node>
@@ -363,10 +382,13 @@ void freeList(Node*& head, Node*& cursor)
 RecoverySearchReuse::RecoverySearchReuse()
 {
     t_lastPath = new SearchPath;
+    t_searchWindow = new FileWindow(g_state.inputFile);
 }
 
 RecoverySearchReuse::~RecoverySearchReuse()
 {
+    delete t_searchWindow;
+    t_searchWindow = nullptr;
     delete t_lastPath;
     t_lastPath = nullptr;
 }
