@@ -33,11 +33,21 @@ constexpr qint64 kMaxCpuNs = 2'000'000'000;
 // healthy photo takes about half a microsecond per block, and a large one
 // keeps room on a slow or busy machine.
 constexpr qint64 kCpuNsPerBlock = 4'000;
+// Arithmetic-coded data is decoded a decision at a time: the JPEG library
+// takes about seven times as long per block for it (7.4 against 1.1
+// microseconds on a noise picture at full quality, the most a block can
+// hold; bench_decode_cpu), so such a frame gets seven times the room.
+constexpr qint64 kArithmeticCpuNsPerBlock = 7 * kCpuNsPerBlock;
 // Progressive files have about ten scans; thousands of tiny scans that each
 // revisit every block of a large frame are not a photo.
 constexpr int kMaxScans = 500;
 
 } // namespace
+
+qint64 cpuNsPerBlock(const jpeg_decompress_struct& info)
+{
+    return info.arith_code ? kArithmeticCpuNsPerBlock : kCpuNsPerBlock;
+}
 
 qint64 BoundedDecoder::threadCpuNs()
 {
@@ -166,7 +176,7 @@ long decodeMemoryBound(const jpeg_decompress_struct& cinfo, qint64 fileSize)
 qint64 decodeCpuBound(const jpeg_decompress_struct& cinfo, qint64 fileSize)
 {
     const qint64 blocks = coefficientBytes(cinfo) / qint64(sizeof(JBLOCK));
-    return std::max(kMaxCpuNs, std::min(blocks, fileSize) * kCpuNsPerBlock);
+    return std::max(kMaxCpuNs, std::min(blocks, fileSize) * cpuNsPerBlock(cinfo));
 }
 
 // A damaged Huffman table turns codes into wrong symbols without any warning
