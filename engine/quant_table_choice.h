@@ -22,4 +22,5 @@ struct SuspectQuantTable {
 // the intact ones when it fits the picture there, else by the value the
 // picture asks for. A table mostly wrong is replaced whole by a candidate
 // that fits the picture throughout, or stays (and fails the decode check).
-void mendQuantTables(const QString& path, const QVector<SuspectQuantTable>& suspects);
+// False when a mended table could not be written whole into the file.
+bool mendQuantTables(const QString& path, const QVector<SuspectQuantTable>& suspects);

@@ -195,10 +195,8 @@ bool SaveFile::rewriteInto(const QString& scratchName, int image)
     }
     buffer.attach(file);
     const bool placed = image < 0 ? WriteEmbeddedJpeg(file) : WriteRepairedJpeg(file, image);
-    if (closeWritten(file) && placed) {
-        mendQuantTables(g_state.tempOutputPath, m_suspectTables);
+    if (closeWritten(file) && placed && mendQuantTables(g_state.tempOutputPath, m_suspectTables))
         return true;
-    }
     dropIncompleteScratch(g_state.tempOutputPath);
     return false;
 }
