@@ -7,22 +7,6 @@
 #include <cstring>
 #include <limits>
 
-namespace {
-
-thread_local quint64 t_shortReads = 0;
-
-} // namespace
-
-quint64 shortReadCount()
-{
-    return t_shortReads;
-}
-
-void countShortRead()
-{
-    ++t_shortReads;
-}
-
 FileWindow::FileWindow(FILE* file, std::size_t windowSize)
     : m_file(file), m_size(platform::streamSize(file)), m_window(std::max<std::size_t>(windowSize, 16))
 {
@@ -45,7 +29,7 @@ void FileWindow::fill(qint64 start)
     if (platform::seekTo(m_file, start))
         m_windowFilled = std::fread(m_window.data(), 1, m_window.size(), m_file);
     if (m_windowFilled < expected)
-        countShortRead();
+        m_missedBytes = true;
 }
 
 void FileWindow::readDirect(qint64 pos, quint8* dst, std::size_t length)
@@ -54,7 +38,7 @@ void FileWindow::readDirect(qint64 pos, quint8* dst, std::size_t length)
     if (platform::seekTo(m_file, pos))
         got = std::fread(dst, 1, length, m_file);
     if (got < length)
-        countShortRead();
+        m_missedBytes = true;
     std::memset(dst + got, 0, length - got);
 }
 
@@ -174,7 +158,7 @@ quint8 FileWindow::byteAhead(qint64 pos)
         if (platform::seekTo(m_file, pos))
             m_aheadFilled = std::fread(m_ahead.data(), 1, kAheadWindow, m_file);
         if (m_aheadFilled < expected)
-            countShortRead();
+            m_missedBytes = true;
         if (m_aheadFilled == 0)
             return 0;
     }
@@ -216,8 +200,7 @@ QByteArray readWholeStream(FILE* file, qint64 limit)
     FileWindow window(file);
     if (window.size() <= 0 || window.size() > std::min<qint64>(limit, std::numeric_limits<int>::max()))
         return QByteArray();
-    const quint64 shortReads = shortReadCount();
     QByteArray bytes(int(window.size()), '\0');
     window.read(0, bytes.data(), std::size_t(bytes.size()));
-    return shortReadCount() == shortReads ? bytes : QByteArray();
+    return window.missedBytes() ? QByteArray() : bytes;
 }

@@ -7,15 +7,6 @@
 #include <cstdio>
 #include <vector>
 
-// Number of reads on this thread that delivered fewer bytes than the file
-// held when they were asked for (the file shrank while it was read) or that
-// failed. A caller takes the count before its work on one input and compares
-// it afterwards: any change means bytes of the input were never read, and
-// what was built from them must not be delivered.
-quint64 shortReadCount();
-// Counts one such read.
-void countShortRead();
-
 struct BytePair;
 
 // All bytes of an open stream (a written one flushed), read through that
@@ -37,6 +28,11 @@ public:
     FileWindow& operator=(const FileWindow&) = delete;
 
     qint64 size() const { return m_size; }
+    // Whether a read through this window delivered fewer bytes than the file
+    // held when it was measured (it shrank while it was read) or failed: then
+    // bytes of the file were never read, and what was built from them must
+    // not be delivered.
+    bool missedBytes() const { return m_missedBytes; }
 
     void read(qint64 pos, void* dst, std::size_t length);
     quint8 byteAt(qint64 pos);
@@ -76,4 +72,5 @@ private:
     std::vector<quint8> m_ahead; // the window of byteAhead
     qint64 m_aheadStart = -1;
     std::size_t m_aheadFilled = 0;
+    bool m_missedBytes = false;
 };

@@ -10,6 +10,7 @@
 #include "file_open.h"
 #include "file_position.h"
 #include "global_state.h"
+#include "input_reads.h"
 #include "huffman_table_check.h"
 #include "quant_table_check.h"
 #include "quant_table_choice.h"
@@ -343,7 +344,8 @@ private:
 };
 
 // Writes the image of the records from start on into out; `end` receives
-// how its scan data ends. False when a byte could not be put in its place.
+// how its scan data ends. False when a byte could not be put in its place
+// or did not arrive from the input.
 template <typename Node>
 bool rewrite(FILE* out, const Node* start, QVector<SuspectQuantTable>& suspects, DataEnd& end)
 {
@@ -362,7 +364,8 @@ bool rewrite(FILE* out, const Node* start, QVector<SuspectQuantTable>& suspects,
         FileWindow window(input);
         ImageWriter writer(window, out, suspects);
         end = writer.writeImage(start);
-        placed = writer.patched();
+        placed = writer.patched() && !window.missedBytes();
+        noteInputReads(window);
     }
     std::fclose(input);
     return placed;

@@ -17,13 +17,12 @@ qint64 jpg_repair::FileSize(FILE* file)
 int jpg_repair::ReadAt(FILE* file, quint64 offset, void* buffer, quint32 length)
 {
     std::memset(buffer, 0, length);
+    // Bytes the input held when it was measured must arrive.
+    const bool held = file == g_state.inputFile && qint64(std::min<quint64>(offset, INT64_MAX)) < g_state.inputFileSize;
+    const qint64 due = held ? std::min<qint64>(length, g_state.inputFileSize - qint64(offset)) : 0;
     if (offset > quint64(INT64_MAX) || !platform::seekTo(file, qint64(offset)))
-        return 1;
+        return due > 0 ? 0 : 1;
     // Byte-sized elements keep the bytes of a read cut short by the end of the file.
     const std::size_t got = std::fread(buffer, 1, length, file);
-    // Bytes the input held when it was measured must arrive.
-    if (file == g_state.inputFile && qint64(offset) < g_state.inputFileSize
-        && qint64(got) < std::min<qint64>(length, g_state.inputFileSize - qint64(offset)))
-        countShortRead();
-    return 1;
+    return qint64(got) < due ? 0 : 1;
 }

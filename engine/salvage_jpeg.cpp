@@ -302,14 +302,13 @@ bool jpg_repair::SalvageJpeg(QString path)
     g_state.fileName = "/" + QFileInfo(path).fileName();
     bool salvaged = false;
     if (g_state.inputFile) {
-        const quint64 shortReadsBefore = shortReadCount();
         const int listedBefore = g_state.producedFiles.size();
         FileWindow input(g_state.inputFile);
         if (input.size() <= kMaxJpegInputSize)
             salvaged = salvageLargestFrame(input);
         std::fclose(g_state.inputFile);
         g_state.inputFile = nullptr;
-        if (shortReadCount() != shortReadsBefore) {
+        if (input.missedBytes()) {
             dropSalvageOfUnreadInput(listedBefore);
             salvaged = false;
         }

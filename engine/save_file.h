@@ -53,7 +53,8 @@ public:
 
     int SaveRepairedJpeg();
     void ExtractThumbnail(FILE* out, int n);
-    void CopyTempToOutput(FILE* out);
+    // False when the checked image did not arrive whole.
+    bool CopyTempToOutput(FILE* out);
 
     int SaveEmbeddedJpeg();
     void ExtractEmbeddedImage(FILE* out, int skip);

@@ -3,6 +3,7 @@
 #include "global_state.h"
 #include "image_state.h"
 #include "image_start.h"
+#include "input_reads.h"
 #include "jpeg_markers.h"
 #include "jpg_repair.h"
 #include "segment_lists.h"
@@ -261,7 +262,8 @@ ImageSearch searchFor(RecordForm form, quint16 marker, qint64 pos, qint64 length
 void recordFrame(qint64 pos)
 {
     quint8 frame[17];
-    jpg_repair::ReadAt(g_state.inputFile, quint64(pos + 2), frame, sizeof frame);
+    if (jpg_repair::ReadAt(g_state.inputFile, quint64(pos + 2), frame, sizeof frame) == 0)
+        g_state.inputBytesMissed = 1;
     const quint8 componentCount = frame[7];
     g_state.thirdComponentTable = componentCount >= 3 ? frame[16] : kNoThirdComponentTable;
 }
@@ -278,7 +280,8 @@ void recordQuantization(qint64 pos, quint16 length)
     constexpr int kTableStride = 65;
     constexpr int kFirstValue = 5;
     quint8 segment[kFirstValue + 2 * kTableStride + 25];
-    jpg_repair::ReadAt(g_state.inputFile, quint64(pos), segment, sizeof segment);
+    if (jpg_repair::ReadAt(g_state.inputFile, quint64(pos), segment, sizeof segment) == 0)
+        g_state.inputBytesMissed = 1;
     if (length == 132 || length == 197) {
         const int tables = length == 132 ? 2 : 3;
         for (int row = 0; row < tables; ++row)
@@ -350,6 +353,7 @@ void fillRecord(SegmentRecord& record, const quint8* header, qint64 pos, qint32 
                                                              : FileWindow::kDefaultWindow;
     FileWindow in(g_state.inputFile, window);
     searchImages(in, record, pos, search, nullptr, nullptr);
+    noteInputReads(in);
 }
 
 template <typename Node>
@@ -387,6 +391,7 @@ RecoverySearchReuse::RecoverySearchReuse()
 
 RecoverySearchReuse::~RecoverySearchReuse()
 {
+    noteInputReads(*t_searchWindow);
     delete t_searchWindow;
     t_searchWindow = nullptr;
     delete t_lastPath;
