@@ -116,6 +116,7 @@ bool jpg_repair::AdvancedRepair(QString samplePath, QString damagedPath)
     FILE* out = platform::openFile(g_state.tempOutputPath, "wb+x");
     qint64 scanBytes = 0;
     DataEnd end = DataEnd::Complete;
+    bool readWhole = false;
     {
         FileWindow sample(sampleFile);
         FileWindow damaged(g_state.inputFile);
@@ -127,6 +128,7 @@ bool jpg_repair::AdvancedRepair(QString samplePath, QString damagedPath)
             scanBytes = appendScanData(damaged, out);
         if (damaged.le16(damaged.size() - 2) != jpeg::kEOI)
             end = DataEnd::MayEndEarly;
+        readWhole = !sample.missedBytes() && !damaged.missedBytes();
     }
     for (FILE* file : {sampleFile, g_state.inputFile}) {
         if (file)
@@ -135,7 +137,7 @@ bool jpg_repair::AdvancedRepair(QString samplePath, QString damagedPath)
     g_state.inputFile = nullptr;
     if (!out)
         return false;
-    const bool written = closeWritten(out);
+    const bool written = closeWritten(out) && readWhole;
     if (!written)
         g_state.fileFailed = 1;
     // The loader also accepts the sample's headers alone, as a grey image:

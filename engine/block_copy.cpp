@@ -1,5 +1,6 @@
 #include "block_copy.h"
 
+#include "file_position.h"
 #include "file_window.h"
 
 #include <algorithm>
@@ -27,6 +28,14 @@ void writeBytes(FILE* out, const void* bytes, std::size_t length)
 {
     if (out && length > 0)
         std::fwrite(bytes, 1, length, out);
+}
+
+bool writeBytesAt(FILE* out, qint64 pos, const void* bytes, std::size_t length)
+{
+    if (!platform::seekTo(out, pos))
+        return false;
+    writeBytes(out, bytes, length);
+    return true;
 }
 
 void StreamBuffer::attach(FILE* out)

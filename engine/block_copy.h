@@ -19,6 +19,10 @@ qint64 copyBlocks(FileWindow& source, qint64 from, FILE* out, qint64 length);
 // Writes bytes at the output's current position.
 void writeBytes(FILE* out, const void* bytes, std::size_t length);
 
+// Writes bytes over the output at position pos, leaving the output after
+// them; false when the output cannot be moved there.
+bool writeBytesAt(FILE* out, qint64 pos, const void* bytes, std::size_t length);
+
 // A buffer for an output stream, larger than the runtime's own: a copy of
 // a photo reaches the file system in a few large writes instead of
 // thousands of page-sized ones. It is attached right after the stream is

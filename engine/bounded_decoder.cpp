@@ -3,12 +3,12 @@
 #include "file_open.h"
 #include "global_state.h"
 #include "huffman_table_check.h"
+#include "thread_cpu_time.h"
 
 #include <QtAlgorithms>
 
 #include <algorithm>
 #include <cstdlib>
-#include <ctime>
 
 extern "C" {
 // The message codes, as an enumeration.
@@ -34,17 +34,25 @@ constexpr qint64 kMaxCpuNs = 2'000'000'000;
 // healthy photo takes about half a microsecond per block, and a large one
 // keeps room on a slow or busy machine.
 constexpr qint64 kCpuNsPerBlock = 4'000;
+// Arithmetic-coded data is decoded a decision at a time: the JPEG library
+// takes about seven times as long per block for it (7.4 against 1.1
+// microseconds on a noise picture at full quality, the most a block can
+// hold; bench_decode_cpu), so such a frame gets seven times the room.
+constexpr qint64 kArithmeticCpuNsPerBlock = 7 * kCpuNsPerBlock;
 // Progressive files have about ten scans; thousands of tiny scans that each
 // revisit every block of a large frame are not a photo.
 constexpr int kMaxScans = 500;
 
 } // namespace
 
+qint64 cpuNsPerBlock(const jpeg_decompress_struct& info)
+{
+    return info.arith_code ? kArithmeticCpuNsPerBlock : kCpuNsPerBlock;
+}
+
 qint64 BoundedDecoder::threadCpuNs()
 {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+    return platform::threadCpuNs();
 }
 
 namespace {
@@ -182,7 +190,8 @@ long decodeMemoryBound(const jpeg_decompress_struct& cinfo, qint64 fileSize)
 // The CPU time the decode may take (see kMaxCpuNs).
 qint64 decodeCpuBound(const jpeg_decompress_struct& cinfo, qint64 fileSize)
 {
-    return BoundedDecoder::cpuBoundFor(coefficientBytes(cinfo) / qint64(sizeof(JBLOCK)), fileSize);
+    const qint64 blocks = coefficientBytes(cinfo) / qint64(sizeof(JBLOCK));
+    return std::max(kMaxCpuNs, std::min(blocks, fileSize) * cpuNsPerBlock(cinfo));
 }
 
 // A damaged Huffman table turns codes into wrong symbols without any warning

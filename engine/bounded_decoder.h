@@ -19,6 +19,10 @@ extern "C" {
 // Frames with more pixels than this are not decoded.
 constexpr qint64 kMaxDecodedPixels = qint64(1) << 27;
 
+// The CPU time a decode may take per block of the frame `info` has read, in
+// nanoseconds, by what the JPEG library needs for the frame's coding.
+qint64 cpuNsPerBlock(const jpeg_decompress_struct& info);
+
 // A picture at an eighth of its size: one value per 8 x 8 block and colour
 // channel, the blocks' mean values.
 struct EighthPicture {

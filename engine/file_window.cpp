@@ -1,38 +1,14 @@
 #include "file_window.h"
 
 #include "byte_pair_search.h"
+#include "file_position.h"
 
 #include <algorithm>
 #include <cstring>
 #include <limits>
 
-namespace {
-
-thread_local quint64 t_shortReads = 0;
-
-qint64 streamSize(FILE* file)
-{
-    if (!file || fseeko(file, 0, SEEK_END) != 0)
-        return 0;
-    const qint64 size = ftello(file);
-    fseeko(file, 0, SEEK_SET);
-    return size < 0 ? 0 : size;
-}
-
-} // namespace
-
-quint64 shortReadCount()
-{
-    return t_shortReads;
-}
-
-void countShortRead()
-{
-    ++t_shortReads;
-}
-
 FileWindow::FileWindow(FILE* file, std::size_t windowSize)
-    : m_file(file), m_size(streamSize(file)), m_window(std::max<std::size_t>(windowSize, 16))
+    : m_file(file), m_size(platform::streamSize(file)), m_window(std::max<std::size_t>(windowSize, 16))
 {
 }
 
@@ -40,7 +16,9 @@ void FileWindow::invalidate()
 {
     m_windowStart = -1;
     m_windowFilled = 0;
-    m_size = streamSize(m_file);
+    m_aheadStart = -1;
+    m_aheadFilled = 0;
+    m_size = platform::streamSize(m_file);
 }
 
 void FileWindow::fill(qint64 start)
@@ -48,24 +26,29 @@ void FileWindow::fill(qint64 start)
     m_windowStart = start;
     m_windowFilled = 0;
     const std::size_t expected = std::size_t(std::max<qint64>(0, std::min<qint64>(qint64(m_window.size()), m_size - start)));
-    if (m_file && fseeko(m_file, start, SEEK_SET) == 0)
+    if (platform::seekTo(m_file, start))
         m_windowFilled = std::fread(m_window.data(), 1, m_window.size(), m_file);
     if (m_windowFilled < expected)
-        countShortRead();
+        m_missedBytes = true;
 }
 
 void FileWindow::readDirect(qint64 pos, quint8* dst, std::size_t length)
 {
     std::size_t got = 0;
-    if (m_file && fseeko(m_file, pos, SEEK_SET) == 0)
+    if (platform::seekTo(m_file, pos))
         got = std::fread(dst, 1, length, m_file);
     if (got < length)
-        countShortRead();
+        m_missedBytes = true;
     std::memset(dst + got, 0, length - got);
 }
 
 void FileWindow::read(qint64 pos, void* dst, std::size_t length)
 {
+    // Most reads of a scan lie inside the window.
+    if (holds(pos) && pos + qint64(length) <= m_windowStart + qint64(m_windowFilled)) {
+        std::memcpy(dst, m_window.data() + (pos - m_windowStart), length);
+        return;
+    }
     // Only the bytes that no read fills are zeroed: before 0, past the end,
     // and whatever a short read leaves.
     auto* out = static_cast<quint8*>(dst);
@@ -155,9 +138,31 @@ qint64 FileWindow::findPair(const BytePair* pairs, int count, qint64 from, qint6
 
 quint8 FileWindow::byteAt(qint64 pos)
 {
+    if (holds(pos))
+        return m_window[std::size_t(pos - m_windowStart)];
     quint8 value = 0;
     read(pos, &value, 1);
     return value;
+}
+
+quint8 FileWindow::byteAhead(qint64 pos)
+{
+    constexpr std::size_t kAheadWindow = 4096;
+    if (holds(pos) || pos < 0 || pos >= m_size)
+        return byteAt(pos);
+    if (pos < m_aheadStart || pos >= m_aheadStart + qint64(m_aheadFilled)) {
+        m_ahead.resize(kAheadWindow);
+        m_aheadStart = pos;
+        m_aheadFilled = 0;
+        const std::size_t expected = std::size_t(std::min<qint64>(qint64(kAheadWindow), m_size - pos));
+        if (platform::seekTo(m_file, pos))
+            m_aheadFilled = std::fread(m_ahead.data(), 1, kAheadWindow, m_file);
+        if (m_aheadFilled < expected)
+            m_missedBytes = true;
+        if (m_aheadFilled == 0)
+            return 0;
+    }
+    return m_ahead[std::size_t(pos - m_aheadStart)];
 }
 
 quint16 FileWindow::be16(qint64 pos)
@@ -195,8 +200,7 @@ QByteArray readWholeStream(FILE* file, qint64 limit)
     FileWindow window(file);
     if (window.size() <= 0 || window.size() > std::min<qint64>(limit, std::numeric_limits<int>::max()))
         return QByteArray();
-    const quint64 shortReads = shortReadCount();
     QByteArray bytes(int(window.size()), '\0');
     window.read(0, bytes.data(), std::size_t(bytes.size()));
-    return shortReadCount() == shortReads ? bytes : QByteArray();
+    return window.missedBytes() ? QByteArray() : bytes;
 }

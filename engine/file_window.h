@@ -7,15 +7,6 @@
 #include <cstdio>
 #include <vector>
 
-// Number of reads on this thread that delivered fewer bytes than the file
-// held when they were asked for (the file shrank while it was read) or that
-// failed. A caller takes the count before its work on one input and compares
-// it afterwards: any change means bytes of the input were never read, and
-// what was built from them must not be delivered.
-quint64 shortReadCount();
-// Counts one such read.
-void countShortRead();
-
 struct BytePair;
 
 // All bytes of an open stream (a written one flushed), read through that
@@ -37,9 +28,18 @@ public:
     FileWindow& operator=(const FileWindow&) = delete;
 
     qint64 size() const { return m_size; }
+    // Whether a read through this window delivered fewer bytes than the file
+    // held when it was measured (it shrank while it was read) or failed: then
+    // bytes of the file were never read, and what was built from them must
+    // not be delivered.
+    bool missedBytes() const { return m_missedBytes; }
 
     void read(qint64 pos, void* dst, std::size_t length);
     quint8 byteAt(qint64 pos);
+    // The byte at pos for a look far ahead of where a scan reads (the end of
+    // a segment whose start it stands on): outside the window it comes from
+    // a second, small window, so the scan's own window stays where it is.
+    quint8 byteAhead(qint64 pos);
     quint16 be16(qint64 pos);
     quint32 be32(qint64 pos);
     quint16 le16(qint64 pos);
@@ -69,4 +69,8 @@ private:
     std::vector<quint8> m_window;
     qint64 m_windowStart = -1;
     std::size_t m_windowFilled = 0;
+    std::vector<quint8> m_ahead; // the window of byteAhead
+    qint64 m_aheadStart = -1;
+    std::size_t m_aheadFilled = 0;
+    bool m_missedBytes = false;
 };

@@ -76,6 +76,9 @@ public:
     // Set when the input could not be read or one of its outputs could not
     // be written completely; the run then marks the file's row as failed.
     qint32 fileFailed;
+    // Set when a read of the input delivered fewer bytes than it held (it
+    // shrank while it was read) or failed: nothing built from it is kept.
+    qint32 inputBytesMissed;
 
     // --- Run control ---
     // Written by the user-interface thread while the worker polls it.

@@ -50,5 +50,5 @@ bool isImageStart(FileWindow& in, qint64 pos)
     if (minimum == 0 || length < minimum || (marker == jpeg::kDRI && length != 4))
         return false;
     const qint64 next = at + 2 + length;
-    return next < in.size() && in.byteAt(next) == 0xFF;
+    return next < in.size() && in.byteAhead(next) == 0xFF;
 }

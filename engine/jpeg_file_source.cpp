@@ -58,9 +58,8 @@ boolean JpegFileSource::fill(j_decompress_ptr cinfo)
         return TRUE;
     }
     const std::size_t count = std::size_t(std::min<qint64>(left, qint64(self.m_buffer.size())));
-    const quint64 shortReads = shortReadCount();
     self.m_file.read(self.m_next, self.m_buffer.data(), count);
-    if (shortReadCount() != shortReads)
+    if (self.m_file.missedBytes())
         ERREXIT(cinfo, JERR_FILE_READ);
     self.m_next += qint64(count);
     manager.next_input_byte = self.m_buffer.data();

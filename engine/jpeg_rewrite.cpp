@@ -8,7 +8,9 @@
 #include "block_copy.h"
 #include "file_window.h"
 #include "file_open.h"
+#include "file_position.h"
 #include "global_state.h"
+#include "input_reads.h"
 #include "huffman_table_check.h"
 #include "quant_table_check.h"
 #include "quant_table_choice.h"
@@ -86,6 +88,9 @@ public:
     {
     }
 
+    // Whether every patch of the scan data took its place.
+    bool patched() const { return m_patched; }
+
     // Returns how the scan data written ends.
     template <typename Node>
     DataEnd writeImage(const Node* start)
@@ -99,7 +104,7 @@ public:
         for (const Node* node = start; node; node = node->next)
             writeNode(*node, node->next);
         put("\xFF\xD9", 2);
-        applyZeroPatches();
+        m_patched = applyZeroPatches();
         return m_scanRunsToInputEnd ? DataEnd::MayEndEarly : DataEnd::Complete;
     }
 
@@ -303,11 +308,12 @@ private:
     // Turns the FF of every stray pair into 00. Only positions inside the
     // first scan's bytes are patched, never the markers around them. The
     // pairs of a run of FF bytes follow one another and are patched with
-    // one write.
-    void applyZeroPatches()
+    // one write. False when the output could not be moved to a patch or
+    // back to its end.
+    bool applyZeroPatches()
     {
         if (!m_scanWritten)
-            return;
+            return true;
         static const char zeros[4096] = {};
         const OffsetNode* node = g_state.strayMarkerHead;
         while (node) {
@@ -321,10 +327,10 @@ private:
                 node = node->next; // past the scan
                 continue;
             }
-            if (fseeko(m_out, g_state.outputScanOffset + qint64(first), SEEK_SET) == 0)
-                std::fwrite(zeros, 1, count, m_out);
+            if (!writeBytesAt(m_out, g_state.outputScanOffset + qint64(first), zeros, count))
+                return false;
         }
-        fseeko(m_out, 0, SEEK_END);
+        return platform::seekToEnd(m_out);
     }
 
     void copy(qint64 from, qint64 n)
@@ -345,10 +351,14 @@ private:
     bool m_scanWritten = false;
     qint64 m_scanLength = 0;
     bool m_scanRunsToInputEnd = false;
+    bool m_patched = true;
 };
 
+// Writes the image of the records from start on into out; `end` receives
+// how its scan data ends. False when a byte could not be put in its place
+// or did not arrive from the input.
 template <typename Node>
-DataEnd rewrite(FILE* out, const Node* start, QVector<SuspectQuantTable>& suspects)
+bool rewrite(FILE* out, const Node* start, QVector<SuspectQuantTable>& suspects, DataEnd& end)
 {
     suspects.clear();
     g_state.outputScanOffset = 0;
@@ -357,25 +367,30 @@ DataEnd rewrite(FILE* out, const Node* start, QVector<SuspectQuantTable>& suspec
     if (!input) {
         // Nothing to read from: the output is an empty image.
         writeBytes(out, "\xFF\xD8\xFF\xD9", 4);
-        return DataEnd::Complete;
+        end = DataEnd::Complete;
+        return true;
     }
-    DataEnd end;
+    bool placed = false;
     {
         FileWindow window(input);
-        end = ImageWriter(window, out, suspects).writeImage(start);
+        ImageWriter writer(window, out, suspects);
+        end = writer.writeImage(start);
+        placed = writer.patched() && !window.missedBytes();
+        noteInputReads(window);
     }
     std::fclose(input);
-    return end;
+    return placed;
 }
 
 } // namespace
 
-void SaveFile::WriteRepairedJpeg(FILE* out, int image)
+bool SaveFile::WriteRepairedJpeg(FILE* out, int image)
 {
-    m_rewrittenDataEnd = rewrite(out, image == 1 ? m_thumbnailStart : g_state.segmentHead, m_suspectTables);
+    return rewrite(out, image == 1 ? m_thumbnailStart : g_state.segmentHead, m_suspectTables,
+                   m_rewrittenDataEnd);
 }
 
-void SaveFile::WriteEmbeddedJpeg(FILE* out)
+bool SaveFile::WriteEmbeddedJpeg(FILE* out)
 {
-    m_rewrittenDataEnd = rewrite(out, g_state.embeddedSegmentHead, m_suspectTables);
+    return rewrite(out, g_state.embeddedSegmentHead, m_suspectTables, m_rewrittenDataEnd);
 }

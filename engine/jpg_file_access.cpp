@@ -1,5 +1,6 @@
 #include "jpg_repair.h"
 
+#include "file_position.h"
 #include "file_window.h"
 #include "global_state.h"
 
@@ -10,24 +11,18 @@
 // negative, and callers refuse such inputs by comparing with their limit.
 qint64 jpg_repair::FileSize(FILE* file)
 {
-    if (!file)
-        return 0;
-    fseeko(file, 0, SEEK_END);
-    const qint64 size = ftello(file);
-    fseeko(file, 0, SEEK_SET);
-    return size < 0 ? 0 : size;
+    return platform::streamSize(file);
 }
 
 int jpg_repair::ReadAt(FILE* file, quint64 offset, void* buffer, quint32 length)
 {
     std::memset(buffer, 0, length);
-    if (!file || offset > quint64(INT64_MAX) || fseeko(file, off_t(offset), SEEK_SET) != 0)
-        return 1;
+    // Bytes the input held when it was measured must arrive.
+    const bool held = file == g_state.inputFile && qint64(std::min<quint64>(offset, INT64_MAX)) < g_state.inputFileSize;
+    const qint64 due = held ? std::min<qint64>(length, g_state.inputFileSize - qint64(offset)) : 0;
+    if (offset > quint64(INT64_MAX) || !platform::seekTo(file, qint64(offset)))
+        return due > 0 ? 0 : 1;
     // Byte-sized elements keep the bytes of a read cut short by the end of the file.
     const std::size_t got = std::fread(buffer, 1, length, file);
-    // Bytes the input held when it was measured must arrive.
-    if (file == g_state.inputFile && qint64(offset) < g_state.inputFileSize
-        && qint64(got) < std::min<qint64>(length, g_state.inputFileSize - qint64(offset)))
-        countShortRead();
-    return 1;
+    return qint64(got) < due ? 0 : 1;
 }

@@ -21,6 +21,8 @@ public:
     // Size of the stream's file; the stream is left at its start.
     static qint64 FileSize(FILE* file);
     // Reads length bytes at offset into buffer; bytes that cannot be read are 0.
+    // 0 when bytes that the input (g_state.inputFile) held when it was
+    // measured did not arrive, else 1.
     static int ReadAt(FILE* file, quint64 offset, void* buffer, quint32 length);
 
     // ===== JPEG engine: per-file entry, lists, scanners, salvage =====

@@ -3,6 +3,7 @@
 #include "frame_chain.h"
 #include "global_state.h"
 #include "image_start.h"
+#include "input_reads.h"
 #include "jpeg_markers.h"
 #include "jpg_repair.h"
 #include "scan_data_pairs.h"
@@ -109,6 +110,8 @@ public:
     {
         m_chunk.resize(std::size_t(m_chunkSize) + kLookahead);
     }
+
+    ~MarkerWalk() { noteInputReads(m_in); }
 
     void scanInputFile(qint64 start);
     void scanImage(qint64 start);

@@ -285,16 +285,36 @@ bool mended(BoundedDecoder& image, const SuspectQuantTable& suspect, const Table
     return !std::equal(std::begin(table), std::end(table), std::begin(before));
 }
 
+// Writes the changed tables over their values in the file; false when any
+// of them did not reach it whole.
+bool writeTables(const QString& path, const QVector<SuspectQuantTable>& suspects,
+                 const QVector<quant::QuantTable>& tables, const QVector<bool>& changed)
+{
+    if (!changed.contains(true))
+        return true;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    for (int i = 0; i < suspects.size(); ++i) {
+        if (changed[i]
+            && (!file.seek(suspects[i].offset)
+                || file.write(reinterpret_cast<const char*>(tables[i].v), quant::kTableValues)
+                    != quant::kTableValues))
+            return false;
+    }
+    return file.flush();
+}
+
 } // namespace
 
-void mendQuantTables(const QString& path, const QVector<SuspectQuantTable>& suspects, DataEnd end)
+bool mendQuantTables(const QString& path, const QVector<SuspectQuantTable>& suspects, DataEnd end)
 {
     table_verdicts::forgetAll();
     if (suspects.isEmpty())
-        return;
+        return true;
     BoundedDecoder image(path);
     if (!image.readCoefficients() || walkScans(path, end).codesOutOfStep)
-        return;
+        return true;
     // The blocks' spread is measured once for both the mend and the
     // verdict on its outcome.
     QVector<TableSpread> spreads;
@@ -304,18 +324,13 @@ void mendQuantTables(const QString& path, const QVector<SuspectQuantTable>& susp
     QVector<bool> changed(suspects.size(), false);
     for (int i = 0; i < suspects.size(); ++i)
         changed[i] = mended(image, suspects[i], spreads[i], tables[i]);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite))
-        return;
-    for (int i = 0; i < suspects.size(); ++i) {
-        if (changed[i] && file.seek(suspects[i].offset))
-            file.write(reinterpret_cast<const char*>(tables[i].v), quant::kTableValues);
-    }
-    file.close();
+    if (!writeTables(path, suspects, tables, changed))
+        return false;
     for (int i = 0; i < suspects.size(); ++i) {
         NaturalTable table;
         toNatural(changed[i] ? tables[i] : suspects[i].own, table);
         table_verdicts::remember(path, suspects[i].id, QVector<int>(std::begin(table), std::end(table)),
                                  tableSound(image, suspects[i].id, spreads[i], table));
     }
+    return true;
 }

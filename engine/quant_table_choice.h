@@ -26,4 +26,5 @@ struct SuspectQuantTable {
 // that fits the picture throughout, or stays (and fails the decode check).
 // Scan data whose codes fall out of step (see walkScans) leave the tables as
 // they are: the damage they give the picture would be taken for the tables'.
-void mendQuantTables(const QString& path, const QVector<SuspectQuantTable>& suspects, DataEnd end);
+// False when a mended table could not be written whole into the file.
+bool mendQuantTables(const QString& path, const QVector<SuspectQuantTable>& suspects, DataEnd end);

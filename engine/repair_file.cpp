@@ -5,7 +5,6 @@
 #include "segment_lists.h"
 
 #include "file_open.h"
-#include "file_window.h"
 #include "global_state.h"
 #include "save_file.h"
 #include "wipe_folder.h"
@@ -67,7 +66,7 @@ void jpg_repair::RepairFile(QString path)
     qDebug() << path;
     g_state.skipFirstImageOff = 0;
     g_state.fileFailed = 0;
-    const quint64 shortReadsBefore = shortReadCount();
+    g_state.inputBytesMissed = 0;
     qint64 sizeAtOpen = -1;
     bool jpeg = false;
     ResetState();
@@ -106,7 +105,7 @@ void jpg_repair::RepairFile(QString path)
     // The JPEG pipeline opens the input again for each step: a file that has
     // changed size since the scan was not read as the scan saw it.
     const bool changed = sizeAtOpen >= 0 && QFileInfo(g_state.inputPath).size() != sizeAtOpen;
-    if (shortReadCount() != shortReadsBefore || changed)
+    if (g_state.inputBytesMissed != 0 || changed)
         dropOutputsOfUnreadInput(jpeg);
     g_state.thumbnailFound = 0;
     g_state.useTempInput = 0;

@@ -8,6 +8,7 @@
 #include "block_copy.h"
 #include "decode_check.h"
 #include "file_open.h"
+#include "file_position.h"
 #include "file_window.h"
 #include "frame_chain.h"
 #include "global_state.h"
@@ -124,8 +125,9 @@ qint64 imageEnd(FileWindow& input, qint64 header)
 // frame's scan data that cannot stand there into 00, as the repair of a
 // file with intact headers does, so the decoder reads on past it.
 // `copyStart` is where the copy of the input from the frame's point begins
-// in the output.
-void neutraliseImpossiblePairs(FileWindow& input, const Frame& frame, qint64 end, qint64 copyStart,
+// in the output. False when the output could not be moved to a pair or back
+// to its end.
+bool neutraliseImpossiblePairs(FileWindow& input, const Frame& frame, qint64 end, qint64 copyStart,
                                FILE* out)
 {
     const qint64 last = end - 2; // the image's own FF D9 stays
@@ -134,11 +136,12 @@ void neutraliseImpossiblePairs(FileWindow& input, const Frame& frame, qint64 end
          q = input.find(0xFF, q + 1, last)) {
         if (isPossibleInScanData(input, q))
             continue;
-        if (fseeko(out, copyStart + (q - frame.point), SEEK_SET) == 0)
-            std::fputc(0x00, out);
+        static const char zero = 0;
+        if (!writeBytesAt(out, copyStart + (q - frame.point), &zero, 1))
+            return false;
         ++patched;
     }
-    fseeko(out, 0, SEEK_END);
+    return platform::seekToEnd(out);
 }
 
 // The end of the chain of APP and COM segments that starts at p, followed by
@@ -199,8 +202,8 @@ Salvage salvageFrom(FileWindow& input, const Frame& frame, const QByteArray& kep
     writeBytes(out, "\xFF\xD8", 2);
     writeBytes(out, kept.constData(), std::size_t(kept.size()));
     copyBlocks(input, point, out, length);
-    neutraliseImpossiblePairs(input, frame, end, 2 + kept.size(), out);
-    if (!closeWritten(out)) {
+    const bool neutralised = neutraliseImpossiblePairs(input, frame, end, 2 + kept.size(), out);
+    if (!closeWritten(out) || !neutralised) {
         QFile::remove(g_state.tempOutputPath);
         g_state.fileFailed = 1;
         return Salvage::WriteFailed;
@@ -321,14 +324,13 @@ bool jpg_repair::SalvageJpeg(QString path)
     g_state.fileName = "/" + QFileInfo(path).fileName();
     bool salvaged = false;
     if (g_state.inputFile) {
-        const quint64 shortReadsBefore = shortReadCount();
         const int listedBefore = g_state.producedFiles.size();
         FileWindow input(g_state.inputFile);
         if (input.size() <= kMaxJpegInputSize)
             salvaged = salvageLargestFrame(input);
         std::fclose(g_state.inputFile);
         g_state.inputFile = nullptr;
-        if (shortReadCount() != shortReadsBefore) {
+        if (input.missedBytes()) {
             dropSalvageOfUnreadInput(listedBefore);
             salvaged = false;
         }

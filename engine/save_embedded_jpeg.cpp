@@ -8,6 +8,7 @@
 #include "file_open.h"
 #include "file_window.h"
 #include "global_state.h"
+#include "input_reads.h"
 #include "image_state.h"
 #include "image_start.h"
 #include "jpeg_markers.h"
@@ -204,6 +205,7 @@ void SaveFile::ExtractEmbeddedImage(FILE* out, int skip)
         }
     }
     g_state.embeddedScanActive = 0;
+    noteInputReads(window);
     if (source)
         std::fclose(source);
     g_state.inputFile = nullptr;

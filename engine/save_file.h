@@ -53,7 +53,8 @@ public:
 
     int SaveRepairedJpeg();
     void ExtractThumbnail(FILE* out, int n);
-    void CopyTempToOutput(FILE* out);
+    // False when the checked image did not arrive whole.
+    bool CopyTempToOutput(FILE* out);
 
     int SaveEmbeddedJpeg();
     void ExtractEmbeddedImage(FILE* out, int skip);
@@ -61,8 +62,9 @@ public:
     unsigned int IsMarkerSequenceValid(int image);
     unsigned int IsEmbeddedMarkerSequenceValid();
 
-    void WriteRepairedJpeg(FILE* out, int image);
-    void WriteEmbeddedJpeg(FILE* out);
+    // False when a byte of the image could not be put in its place.
+    bool WriteRepairedJpeg(FILE* out, int image);
+    bool WriteEmbeddedJpeg(FILE* out);
 
     void AddResult(ResultNode** head, ResultNode** tail, QString path, QString name, int index,
                    quint16 resultNo, quint16 plannedOutputs, quint16 status, quint16 kind);

@@ -8,6 +8,7 @@
 #include "file_open.h"
 #include "file_window.h"
 #include "global_state.h"
+#include "input_reads.h"
 #include "image_state.h"
 #include "jpeg_markers.h"
 #include "jpg_repair.h"
@@ -194,14 +195,9 @@ bool SaveFile::rewriteInto(const QString& scratchName, int image)
         return false;
     }
     buffer.attach(file);
-    if (image < 0)
-        WriteEmbeddedJpeg(file);
-    else
-        WriteRepairedJpeg(file, image);
-    if (closeWritten(file)) {
-        mendQuantTables(g_state.tempOutputPath, m_suspectTables, m_rewrittenDataEnd);
+    const bool placed = image < 0 ? WriteEmbeddedJpeg(file) : WriteRepairedJpeg(file, image);
+    if (closeWritten(file) && placed && mendQuantTables(g_state.tempOutputPath, m_suspectTables, m_rewrittenDataEnd))
         return true;
-    }
     dropIncompleteScratch(g_state.tempOutputPath);
     return false;
 }
@@ -234,8 +230,8 @@ bool SaveFile::copyToOutput(const QString& path)
         return false;
     }
     buffer.attach(out);
-    CopyTempToOutput(out);
-    if (!closeWritten(out)) {
+    const bool copied = CopyTempToOutput(out);
+    if (!closeWritten(out) || !copied) {
         QFile::remove(path);
         g_state.fileFailed = 1;
         return false;
@@ -268,18 +264,22 @@ void SaveFile::ExtractThumbnail(FILE* out, int n)
         copyBlocks(window, node->embeddedStart[n], out, node->embeddedLength[n]);
         break;
     }
+    noteInputReads(window);
     if (input)
         std::fclose(input);
 }
 
-void SaveFile::CopyTempToOutput(FILE* out)
+bool SaveFile::CopyTempToOutput(FILE* out)
 {
     FILE* input = platform::openFile(g_state.tempOutputPath, "rb");
     if (!input)
-        return;
+        return false;
+    bool whole = false;
     {
         FileWindow window(input);
         copyBlocks(window, 0, out, window.size());
+        whole = !window.missedBytes();
     }
     std::fclose(input);
+    return whole;
 }

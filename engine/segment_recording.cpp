@@ -3,6 +3,7 @@
 #include "global_state.h"
 #include "image_state.h"
 #include "image_start.h"
+#include "input_reads.h"
 #include "jpeg_markers.h"
 #include "jpg_repair.h"
 #include "segment_lists.h"
@@ -36,13 +37,14 @@ struct SearchPath {
     bool covers(qint64 c) const;
 };
 
-// Window for the one image-start test of a remembered path.
-constexpr std::size_t kImageStartWindow = 256;
-
 // Paths with more jumps than this are not remembered.
 constexpr std::size_t kMaxRememberedJumps = 1 << 20;
 
 thread_local SearchPath* t_lastPath = nullptr;
+// The window the recovery-form searches share: each starts where the last
+// one left off, so thousands of images cost one sequential read of the file
+// instead of a window read, allocated and zeroed for each.
+thread_local FileWindow* t_searchWindow = nullptr;
 
 // What one segment list has taken so far: its records and the images they
 // keep. Counting restarts whenever the list is empty again.
@@ -113,10 +115,23 @@ struct SearchOutcome {
     bool merged = false;  // the search joined the path it was given
 };
 
+// The pair at which an image search has something to do: FF D8 to open an
+// image, FF D9 to close it, and, where APP segments are stepped over, FF E0
+// to FF EF; a flood of other markers is passed over in one search.
+const BytePair& stepStop(bool open, const ImageSearch& search)
+{
+    static const BytePair imageMarkers{0xFF, 0xD8, BytePair::SecondInRange, 0xEF};
+    static const BytePair imageStart{0xFF, 0xD8, BytePair::SecondIs};
+    static const BytePair imageEnd{0xFF, 0xD9, BytePair::SecondIs};
+    if (search.skipAppSegments)
+        return imageMarkers;
+    return open ? imageEnd : imageStart;
+}
+
 // Records the complete images (FF D8 ... FF D9) found from pos up to the
-// search bound. Only FF D8 to FF EF can change anything (and any FF byte
-// while the open image may join `joinPath`), so the cursor jumps from one to
-// the next. The stretches jumped over go to `skipped` when given; once the
+// search bound. Only the pairs of stepStop can change anything (and any FF
+// byte while the open image may join `joinPath`), so the cursor jumps from
+// one to the next. The stretches jumped over go to `skipped` when given; once the
 // open image stands on `joinPath`, it ends as that path ended.
 SearchOutcome searchImages(FileWindow& in, SegmentRecord& record, qint64 pos,
                            const ImageSearch& search, Skipped* skipped,
@@ -136,11 +151,10 @@ SearchOutcome searchImages(FileWindow& in, SegmentRecord& record, qint64 pos,
         open = false;
         outcome.closedAt = c;
     };
-    static const BytePair imageMarkers{0xFF, 0xD8, BytePair::SecondInRange, 0xEF};
     qint64 c = pos;
     while (c <= search.bound && (open || imageFits(k))) {
         const qint64 next = open && joinPath ? in.find(0xFF, c, search.bound + 1)
-                                             : in.findPair(&imageMarkers, 1, c, search.bound + 1);
+                                             : in.findPair(&stepStop(open, search), 1, c, search.bound + 1);
         if (next != c) {
             c = next;
             continue;
@@ -199,8 +213,7 @@ bool reuseLastPath(SegmentRecord& record, qint64 pos, qint64 bound)
     const SearchPath* path = t_lastPath;
     if (!path->fits(bound) || !path->covers(pos + 2))
         return false;
-    FileWindow in(g_state.inputFile, kImageStartWindow);
-    if (!isImageStart(in, pos))
+    if (!isImageStart(*t_searchWindow, pos))
         return false;
     if (!imageFits(0))
         return true;
@@ -249,7 +262,8 @@ ImageSearch searchFor(RecordForm form, quint16 marker, qint64 pos, qint64 length
 void recordFrame(qint64 pos)
 {
     quint8 frame[17];
-    jpg_repair::ReadAt(g_state.inputFile, quint64(pos + 2), frame, sizeof frame);
+    if (jpg_repair::ReadAt(g_state.inputFile, quint64(pos + 2), frame, sizeof frame) == 0)
+        g_state.inputBytesMissed = 1;
     const quint8 componentCount = frame[7];
     g_state.thirdComponentTable = componentCount >= 3 ? frame[16] : kNoThirdComponentTable;
 }
@@ -266,7 +280,8 @@ void recordQuantization(qint64 pos, quint16 length)
     constexpr int kTableStride = 65;
     constexpr int kFirstValue = 5;
     quint8 segment[kFirstValue + 2 * kTableStride + 25];
-    jpg_repair::ReadAt(g_state.inputFile, quint64(pos), segment, sizeof segment);
+    if (jpg_repair::ReadAt(g_state.inputFile, quint64(pos), segment, sizeof segment) == 0)
+        g_state.inputBytesMissed = 1;
     if (length == 132 || length == 197) {
         const int tables = length == 132 ? 2 : 3;
         for (int row = 0; row < tables; ++row)
@@ -286,6 +301,26 @@ void recordPlain(quint16 marker, qint64 pos, quint16 length, qint32 dhtUsable)
         recordQuantization(pos, length);
     else if (marker == jpeg::kDHT && dhtUsable != 0)
         ++g_state.dhtSegmentCount;
+}
+
+// A recovery-form search through the shared window, remembered as the last
+// path. A search that joins the remembered path leaves it as it is: it still
+// describes everything from its own start on.
+void searchOnPath(SegmentRecord& record, qint64 pos, const ImageSearch& search, SearchPath& path)
+{
+    SearchPath fresh;
+    const SearchPath* joinPath = path.fits(search.bound) ? &path : nullptr;
+    const SearchOutcome outcome =
+        searchImages(*t_searchWindow, record, pos, search, &fresh.skipped, joinPath);
+    if (outcome.merged)
+        return;
+    fresh.valid = record.soiImageFlag == 1 && record.embeddedStart[0] == qint32(pos)
+        && fresh.skipped.size() < kMaxRememberedJumps;
+    fresh.file = g_state.inputFile;
+    fresh.bound = search.bound;
+    fresh.start = pos;
+    fresh.end = outcome.closedAt;
+    path = std::move(fresh);
 }
 
 // Fills a new record for the marker at pos, reading what it needs from
@@ -308,29 +343,17 @@ void fillRecord(SegmentRecord& record, const quint8* header, qint64 pos, qint32 
     SearchPath* path = search.skipAppSegments ? t_lastPath : nullptr;
     if (path && reuseLastPath(record, pos, search.bound))
         return;
+    if (path) {
+        searchOnPath(record, pos, search, *path);
+        return;
+    }
     // An APP window is small: read just it. An SOI search runs to the end of
     // the file through the default window.
     const std::size_t window = form == RecordForm::AppWindow ? std::size_t(declared) + 16
                                                              : FileWindow::kDefaultWindow;
     FileWindow in(g_state.inputFile, window);
-    if (!path) {
-        searchImages(in, record, pos, search, nullptr, nullptr);
-        return;
-    }
-    // A search that joins the remembered path leaves it as it is: it still
-    // describes everything from its own start on.
-    SearchPath fresh;
-    const SearchPath* joinPath = path->fits(search.bound) ? path : nullptr;
-    const SearchOutcome outcome = searchImages(in, record, pos, search, &fresh.skipped, joinPath);
-    if (outcome.merged)
-        return;
-    fresh.valid = record.soiImageFlag == 1 && record.embeddedStart[0] == qint32(pos)
-        && fresh.skipped.size() < kMaxRememberedJumps;
-    fresh.file = g_state.inputFile;
-    fresh.bound = search.bound;
-    fresh.start = pos;
-    fresh.end = outcome.closedAt;
-    *path = std::move(fresh);
+    searchImages(in, record, pos, search, nullptr, nullptr);
+    noteInputReads(in);
 }
 
 template <typename Node>
@@ -363,10 +386,14 @@ void freeList(Node*& head, Node*& cursor)
 RecoverySearchReuse::RecoverySearchReuse()
 {
     t_lastPath = new SearchPath;
+    t_searchWindow = new FileWindow(g_state.inputFile);
 }
 
 RecoverySearchReuse::~RecoverySearchReuse()
 {
+    noteInputReads(*t_searchWindow);
+    delete t_searchWindow;
+    t_searchWindow = nullptr;
     delete t_lastPath;
     t_lastPath = nullptr;
 }

@@ -1,19 +1,19 @@
 // Drives the three marker scanners and the segment order check over
 // arbitrary bytes, set up the way the per-file entry sets up a JPEG.
 #include "file_open.h"
+#include "flood_input.h"
 #include "global_state.h"
 #include "jpg_repair.h"
 #include "marker_order.h"
 #include "segment_lists.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
 #include <QString>
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <vector>
 
 namespace {
 
@@ -31,36 +31,16 @@ bool openInput()
     return g_state.inputFile != nullptr;
 }
 
-// Flood mode: an input that starts with this byte is a start of image, then
-// its next bytes (up to kFloodUnit of them) repeated kFloodRepeats times,
-// then the rest: more segments or images than the recording keeps, as no
-// input of the fuzzer's own size limit could hold, so that its bounds are
-// reached, in a file that still takes a moment under the sanitizers.
-constexpr uint8_t kFloodMode = 0xF1;
-constexpr size_t kFloodUnit = 16;
-constexpr size_t kBlockRepeats = 1024;
-constexpr size_t kFloodRepeats =
-    (size_t(std::max(kMaxRecordedSegments, kMaxRecordedImages)) / kBlockRepeats + 1) * kBlockRepeats;
-
 bool writeInput(const uint8_t* data, size_t size)
 {
     FILE* out = platform::openFile(inputPath(), "wb");
     if (!out)
         return false;
-    if (size > 1 && data[0] == kFloodMode) {
-        const size_t unit = std::min(size - 1, kFloodUnit);
-        const uint8_t soi[2] = {0xFF, 0xD8};
-        std::fwrite(soi, 1, sizeof soi, out);
-        std::vector<uint8_t> block;
-        for (size_t i = 0; i < kBlockRepeats; ++i)
-            block.insert(block.end(), data + 1, data + 1 + unit);
-        for (size_t repeats = 0; repeats < kFloodRepeats; repeats += kBlockRepeats)
-            std::fwrite(block.data(), 1, block.size(), out);
-        std::fwrite(data + 1 + unit, 1, size - 1 - unit, out);
-    } else {
-        std::fwrite(data, 1, size, out);
-    }
-    return std::fclose(out) == 0;
+    const QByteArray input = QByteArray::fromRawData(reinterpret_cast<const char*>(data), int(size));
+    const QByteArray bytes = isFloodInput(input) ? floodFile(input) : input;
+    const bool written = std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), out)
+        == std::size_t(bytes.size());
+    return std::fclose(out) == 0 && written;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "heic_writer.h"
 
+#include "file_position.h"
 #include "file_window.h"
 #include "global_state.h"
 
@@ -45,10 +46,9 @@ void HeicWriter::copyRange(FileWindow& file, quint64 start, quint64 length)
     std::vector<quint8> chunk(std::size_t(std::min(length, kCopyChunk)));
     for (quint64 done = 0; done < length && m_ok; done += chunk.size()) {
         const std::size_t part = std::size_t(std::min<quint64>(chunk.size(), length - done));
-        const quint64 shortReadsBefore = shortReadCount();
         file.read(qint64(start + done), chunk.data(), part);
         // Bytes the file held but that did not arrive are never written.
-        if (shortReadCount() != shortReadsBefore) {
+        if (file.missedBytes()) {
             m_ok = false;
             g_state.fileFailed = 1;
             return;
@@ -63,12 +63,12 @@ bool HeicWriter::completeMdat(FILE* out, quint64 dataStart, quint64 dataEnd)
     if (!out || dataStart < kMdatHeaderSize || dataEnd < dataStart || boxSize > 0xFFFFFFFFu)
         return false;
     HeicWriter writer(out);
-    if (std::fseek(out, long(dataStart - kMdatHeaderSize), SEEK_SET) != 0) {
+    if (!platform::seekTo(out, qint64(dataStart - kMdatHeaderSize))) {
         g_state.fileFailed = 1;
         return false;
     }
     writer.be32(quint32(boxSize));
-    return writer.ok() && std::fseek(out, 0, SEEK_END) == 0;
+    return writer.ok() && platform::seekToEnd(out);
 }
 
 bool HeicWriter::flush(FILE* out)

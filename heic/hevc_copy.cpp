@@ -1,3 +1,4 @@
+#include "file_position.h"
 #include "file_window.h"
 #include "global_state.h"
 #include "heic_state.h"
@@ -55,8 +56,8 @@ bool appendHevcData(jpg_repair& repair)
     bool copied = false;
     if (g_heicMetaFirst == 1 || g_heicMdatFirst == 1) {
         const bool metaFirst = g_heicMetaFirst == 1;
-        if (in && out && std::fseek(out, 0, SEEK_END) == 0) {
-            const long dataStart = std::ftell(out);
+        if (in && out && platform::seekToEnd(out)) {
+            const qint64 dataStart = platform::positionOf(out);
             FileWindow damaged(in);
             const quint32 size = quint32(damaged.size());
             // The container was rebuilt for the file as the check measured
@@ -72,7 +73,7 @@ bool appendHevcData(jpg_repair& repair)
                 copied = copySliceUnits(damaged, size, first, g_heicSliceCount - 1,
                                         char(repair.m_bigEndian), out);
             copied = copied && dataStart >= 0
-                && HeicWriter::completeMdat(out, quint64(dataStart), quint64(std::ftell(out)));
+                && HeicWriter::completeMdat(out, quint64(dataStart), quint64(platform::positionOf(out)));
         }
         (metaFirst ? g_heicMetaFirst : g_heicMdatFirst) = 0;
     }

@@ -2,6 +2,7 @@
 
 #include "file_open.h"
 #include "global_state.h"
+#include "input_reads.h"
 
 #include <algorithm>
 #include <cstring>
@@ -64,8 +65,10 @@ bool extractionStopped()
 
 RawInput::RawInput() : m_window(std::make_unique<FileWindow>(nullptr)) {}
 
+// The input of the run: bytes it held that a read missed fail the file.
 RawInput::~RawInput()
 {
+    noteInputReads(*m_window);
     m_window.reset();
     if (m_file)
         std::fclose(m_file);

@@ -45,6 +45,8 @@ public:
     bool open(const QString& path);
 
     quint64 size() const { return m_size; }
+    // Whether a read missed bytes the file held (see FileWindow).
+    bool missedBytes() const { return m_window->missedBytes(); }
     // The position lies inside the file ("is less than the size").
     bool holds(quint64 pos) const { return pos < m_size; }
 

@@ -24,6 +24,9 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPICTAVO_SA
 cmake --build build-asan -j "$jobs"
 (cd build-asan && ctest --output-on-failure -j "$jobs") | tee build-asan/ctest.log
 
+# An input may take 20 s: more than ten times the slowest seed on a loaded
+# machine (scripts/fuzz-unit-times.sh measures it), so a busy CI machine
+# does not make a slow input look like a hang.
 echo "== fuzz targets (${fuzz_seconds} s each, leak detection on)"
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPICTAVO_FUZZ=ON \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++

@@ -1,5 +1,5 @@
 // An input that shrinks while the engine reads it: the reads that miss bytes
-// are counted, and no output built from them is kept or listed, for JPEG,
+// are reported, and no output built from them is kept or listed, for JPEG,
 // RAW and HEIC alike; the file fails.
 #include "file_open.h"
 #include "file_window.h"
@@ -33,9 +33,9 @@ class InputReadChecksTest : public QObject {
     Q_OBJECT
 private slots:
     void init();
-    void fileWindowCountsMissingBytes_data();
-    void fileWindowCountsMissingBytes();
-    void readAtCountsMissingBytesOfTheInput();
+    void fileWindowReportsMissingBytes_data();
+    void fileWindowReportsMissingBytes();
+    void readAtReportsMissingBytesOfTheInput();
     void rawPreviewOfCutInputIsNotKept_data();
     void rawPreviewOfCutInputIsNotKept();
     void heicOfInputCutBeforeTheCopyIsNotKept();
@@ -49,12 +49,12 @@ void InputReadChecksTest::init()
     g_state.stopRequested = 0;
 }
 
-void InputReadChecksTest::fileWindowCountsMissingBytes_data()
+void InputReadChecksTest::fileWindowReportsMissingBytes_data()
 {
     QTest::addColumn<qint64>("cutTo");  // -1: not cut
     QTest::addColumn<qint64>("readAt");
     QTest::addColumn<int>("length");
-    QTest::addColumn<bool>("counted");
+    QTest::addColumn<bool>("missed");
     QTest::newRow("whole file, not cut") << qint64(-1) << qint64(0) << 300000 << false;
     QTest::newRow("past the end, not cut") << qint64(-1) << qint64(190000) << 50000 << false;
     QTest::newRow("cut to nothing") << qint64(0) << qint64(0) << 16 << true;
@@ -63,12 +63,12 @@ void InputReadChecksTest::fileWindowCountsMissingBytes_data()
     QTest::newRow("cut, read before the cut") << qint64(100000) << qint64(10) << 16 << false;
 }
 
-void InputReadChecksTest::fileWindowCountsMissingBytes()
+void InputReadChecksTest::fileWindowReportsMissingBytes()
 {
     QFETCH(qint64, cutTo);
     QFETCH(qint64, readAt);
     QFETCH(int, length);
-    QFETCH(bool, counted);
+    QFETCH(bool, missed);
     const QString path = QDir::tempPath() + "/window.bin";
     QVERIFY(writeFileBytes(path, QByteArray(200000, '\x5A')));
     FILE* file = platform::openFile(path, "rb");
@@ -76,14 +76,14 @@ void InputReadChecksTest::fileWindowCountsMissingBytes()
     FileWindow window(file);
     if (cutTo >= 0)
         QVERIFY(cutFile(path, cutTo));
-    const quint64 before = shortReadCount();
+    QVERIFY(!window.missedBytes());
     QByteArray bytes(length, '\0');
     window.read(readAt, bytes.data(), std::size_t(length));
-    QCOMPARE(shortReadCount() != before, counted);
+    QCOMPARE(window.missedBytes(), missed);
     std::fclose(file);
 }
 
-void InputReadChecksTest::readAtCountsMissingBytesOfTheInput()
+void InputReadChecksTest::readAtReportsMissingBytesOfTheInput()
 {
     const QString path = QDir::tempPath() + "/input.jpg";
     QVERIFY(writeFileBytes(path, fixture::realJpeg(64, 48)));
@@ -91,13 +91,11 @@ void InputReadChecksTest::readAtCountsMissingBytesOfTheInput()
     QVERIFY(g_state.inputFile);
     g_state.inputFileSize = jpg_repair::FileSize(g_state.inputFile);
     quint8 header[71];
-    quint64 before = shortReadCount();
-    jpg_repair::ReadAt(g_state.inputFile, quint64(g_state.inputFileSize - 10), header, sizeof header);
-    QCOMPARE(shortReadCount(), before); // past the end of an unchanged file: zeros, no loss
+    // Past the end of an unchanged file: zeros, no loss.
+    QCOMPARE(jpg_repair::ReadAt(g_state.inputFile, quint64(g_state.inputFileSize - 10), header, sizeof header), 1);
     QVERIFY(cutFile(path, 20));
-    before = shortReadCount();
-    jpg_repair::ReadAt(g_state.inputFile, 30, header, sizeof header);
-    QVERIFY2(shortReadCount() != before, "a read of bytes the input held before it was cut");
+    QVERIFY2(jpg_repair::ReadAt(g_state.inputFile, 30, header, sizeof header) == 0,
+             "a read of bytes the input held before it was cut");
     std::fclose(g_state.inputFile);
     g_state.inputFile = nullptr;
 }
