@@ -253,7 +253,6 @@ bool mended(BoundedDecoder& image, const SuspectQuantTable& suspect, const Table
     keepKnownValues(judgement, table, known ? *known : nullptr);
     if (known)
         addClearDifferences(*known, table, judgement);
-    const bool damageShown = !judgement.damaged.isEmpty();
     NaturalTable before;
     std::copy(std::begin(table), std::end(table), before);
     // A value replaced by the candidate's lets its neighbours be judged by
@@ -269,16 +268,6 @@ bool mended(BoundedDecoder& image, const SuspectQuantTable& suspect, const Table
         }
         current = judgeAcValues(table, spread);
         keepKnownValues(current, table, known ? *known : nullptr);
-    }
-    // Where the picture shows damage, the candidate explains the values it
-    // keeps: it stands for the others too where the picture takes its
-    // value as well or cannot judge (too few coefficients being nonzero),
-    // as a garbled value may land within what the picture allows.
-    if (known && damageShown) {
-        for (int k = 1; k < quant::kTableValues; ++k) {
-            if (!isBorderJudged(k) && (current.expected[k] <= 0 || fitsPicture(candidate[k], k, current)))
-                table[k] = candidate[k];
-        }
     }
     mendBorderValues(image, suspect.id, known, table);
     out = toZigzag(table);

@@ -8,6 +8,7 @@
 #include "jpeg_fixture.h"
 #include "photo_fixture.h"
 #include "repair_run.h"
+#include "tables/quantization/quality_tables.h"
 #include "temp_file.h"
 
 #include <QDir>
@@ -69,6 +70,7 @@ private slots:
     void damagedTablesAreRestoredOrFail_data();
     void damagedTablesAreRestoredOrFail();
     void cameraPhotosWithDamagedTablesAreRestored();
+    void onlyValuesShownWrongAreReplaced();
     void writeFuzzSeeds();
 
 private:
@@ -254,6 +256,43 @@ void JpegEncoderTablesTest::cameraPhotosWithDamagedTablesAreRestored()
 
 // With PICTAVO_WRITE_SEEDS=<dir>, writes seeds for the repair fuzz target
 // whose damaged DQT the picture mends.
+// A table of quality 85 in natural order, its highest frequencies (the
+// last `coarser` values in zigzag order) made half as coarse again, as an
+// encoder may choose: no catalogue table holds them.
+QVector<int> withCoarserTail(const quant::QuantTable& table, int coarser)
+{
+    QVector<int> natural(quant::kTableValues);
+    for (int i = 0; i < quant::kTableValues; ++i) {
+        const int value = table.v[i];
+        natural[quant::detail::kZigzagToNatural[i]] = i >= quant::kTableValues - coarser ? value * 3 / 2 : value;
+    }
+    return natural;
+}
+
+// One value of a table garbled: it alone is shown wrong and replaced; the
+// values the encoder chose on purpose, which no catalogue table holds and
+// the picture cannot judge, stay as they are.
+void JpegEncoderTablesTest::onlyValuesShownWrongAreReplaced()
+{
+    const fixture::TableSet set{"quality 85, coarser highest frequencies",
+                                {withCoarserTail(quant::luminanceAtQuality(85), 10),
+                                 withCoarserTail(quant::chrominanceAtQuality(85), 10)}};
+    const QByteArray intact = fixture::cjpegWithTables(fixture::photoPicture(800, 600, 3), set, quality(50));
+    QVERIFY2(!intact.isEmpty(), "cjpeg wrote the photo");
+    const int luminance = fixture::quantTableOffsets(intact).first();
+    QByteArray damaged = intact;
+    damaged[luminance + 12] = char(quint8(damaged[luminance + 12]) * 12);
+    QVERIFY(damaged != intact);
+
+    repairFile(putFile(m_inputs, "photo.jpg", damaged));
+
+    QVERIFY2(g_state.producedFiles.contains("/photo.jpg"), "the photo was not listed");
+    const QByteArray output = readFileBytes(m_work + "/photo.jpg");
+    const QList<int> tables = fixture::quantTableOffsets(output);
+    QCOMPARE(tables.size(), 2);
+    QCOMPARE(output.mid(tables[0], quant::kTableValues), intact.mid(luminance, quant::kTableValues));
+}
+
 void JpegEncoderTablesTest::writeFuzzSeeds()
 {
     const QString dir = qEnvironmentVariable("PICTAVO_WRITE_SEEDS");
