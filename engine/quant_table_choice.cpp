@@ -108,6 +108,18 @@ void addClearDifferences(const NaturalTable& candidate, const NaturalTable& tabl
     }
 }
 
+// Whether every AC value of the table that is not the candidate's lies
+// apart from it by a clear factor, as garbled values do.
+bool apartOnlyClearly(const NaturalTable& candidate, const NaturalTable& table)
+{
+    for (int k = 1; k < quant::kTableValues; ++k) {
+        if (table[k] != candidate[k] && table[k] != 0
+            && std::fabs(std::log(double(table[k]) / candidate[k])) < kClearFactor)
+            return false;
+    }
+    return true;
+}
+
 // The value for a damaged AC position: the agreeing candidate's, else the
 // one the picture asks for when it asks firmly enough; false when neither
 // is known (the value stays, and fails the decode check).
@@ -253,6 +265,7 @@ bool mended(BoundedDecoder& image, const SuspectQuantTable& suspect, const Table
     keepKnownValues(judgement, table, known ? *known : nullptr);
     if (known)
         addClearDifferences(*known, table, judgement);
+    const bool damageShown = !judgement.damaged.isEmpty();
     NaturalTable before;
     std::copy(std::begin(table), std::end(table), before);
     // A value replaced by the candidate's lets its neighbours be judged by
@@ -268,6 +281,19 @@ bool mended(BoundedDecoder& image, const SuspectQuantTable& suspect, const Table
         }
         current = judgeAcValues(table, spread);
         keepKnownValues(current, table, known ? *known : nullptr);
+    }
+    // Where the picture shows damage and the file's values are the
+    // candidate's but for values apart from them by a clear factor, the
+    // table is the candidate garbled: the candidate stands for the others
+    // too where the picture takes its value as well or cannot judge (too
+    // few coefficients being nonzero), as a garbled value may land within
+    // what the picture allows. A value near the candidate's is an encoder's
+    // own choice and stays.
+    if (known && damageShown && apartOnlyClearly(candidate, before)) {
+        for (int k = 1; k < quant::kTableValues; ++k) {
+            if (!isBorderJudged(k) && (current.expected[k] <= 0 || fitsPicture(candidate[k], k, current)))
+                table[k] = candidate[k];
+        }
     }
     mendBorderValues(image, suspect.id, known, table);
     out = toZigzag(table);

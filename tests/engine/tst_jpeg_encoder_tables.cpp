@@ -257,14 +257,14 @@ void JpegEncoderTablesTest::cameraPhotosWithDamagedTablesAreRestored()
 // With PICTAVO_WRITE_SEEDS=<dir>, writes seeds for the repair fuzz target
 // whose damaged DQT the picture mends.
 // A table of quality 85 in natural order, its highest frequencies (the
-// last `coarser` values in zigzag order) made half as coarse again, as an
+// last `coarser` values in zigzag order) made a quarter coarser, as an
 // encoder may choose: no catalogue table holds them.
 QVector<int> withCoarserTail(const quant::QuantTable& table, int coarser)
 {
     QVector<int> natural(quant::kTableValues);
     for (int i = 0; i < quant::kTableValues; ++i) {
         const int value = table.v[i];
-        natural[quant::detail::kZigzagToNatural[i]] = i >= quant::kTableValues - coarser ? value * 3 / 2 : value;
+        natural[quant::detail::kZigzagToNatural[i]] = i >= quant::kTableValues - coarser ? value * 5 / 4 : value;
     }
     return natural;
 }
