@@ -39,8 +39,9 @@ bool zigzagOf(const JQUANT_TBL& table, quint8* zigzag)
 // A table damaged beyond what the repair could mend gives a picture of
 // wrong contrasts and block patterns, even when its blocks happen to look
 // smooth. The picture is looked at only for a table whose shape gives
-// reason to; it alone shows the damage. 16-bit tables are not judged.
-bool damagedTablesUsed(const QString& path, const BoundedDecoder& decoder)
+// reason to; it alone shows the damage, and a picture too small to show it
+// (`tooSmall`) is not taken for sound. 16-bit tables are not judged.
+bool damagedTablesUsed(const QString& path, const BoundedDecoder& decoder, bool tooSmall)
 {
     QVector<int> ids;
     QVector<QVector<int>> tables;
@@ -52,6 +53,8 @@ bool damagedTablesUsed(const QString& path, const BoundedDecoder& decoder)
         const int id = decoder.componentTableId(c);
         if (ids.contains(id) || !zigzagOf(*table, zigzag) || isPlausibleQuantTable(zigzag))
             continue;
+        if (tooSmall)
+            return true;
         const QVector<int> natural(table->quantval, table->quantval + quant::kTableValues);
         // The mend that wrote the table has judged it already.
         if (const std::optional<bool> sound = table_verdicts::recall(path, id, natural)) {
@@ -120,7 +123,10 @@ bool imageDecodes(const QString& path, DataEnd end)
     McuBorders borders;
     const bool decoded = decoder.readPicture(picture, borders, PictureDetail::Quick);
     const ScanEvidence evidence = walk.get();
-    if (!decoded || damagedTablesUsed(path, decoder))
+    if (!decoded
+        || damagedTablesUsed(path, decoder,
+                             tooSmallToJudgeTables(int(decoder.info().MCUs_per_row),
+                                                   int(decoder.info().total_iMCU_rows))))
         return false;
     // Warnings the data's own consistency does not explain, bytes beyond
     // the frame's MCUs, and data cut short (damage before the cut reads

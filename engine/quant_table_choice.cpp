@@ -328,7 +328,11 @@ bool mendQuantTables(const QString& path, const QVector<SuspectQuantTable>& susp
     if (suspects.isEmpty())
         return true;
     BoundedDecoder image(path);
-    if (!image.readCoefficients() || walkScans(path, end).codesOutOfStep)
+    // Too small a picture proves no value wrong, nor do scan data whose
+    // codes fall out of step: the tables stay, and the decode check judges.
+    if (!image.readCoefficients()
+        || tooSmallToJudgeTables(int(image.info().MCUs_per_row), int(image.info().total_iMCU_rows))
+        || walkScans(path, end).codesOutOfStep)
         return true;
     // The blocks' spread is measured once for both the mend and the
     // verdict on its outcome.

@@ -407,6 +407,11 @@ bool tableFitsPicture(BoundedDecoder& image, int id, const TableSpread& spread, 
     return true;
 }
 
+bool tooSmallToJudgeTables(int mcuColumns, int mcuRows)
+{
+    return mcuColumns < 2 || mcuRows < 2;
+}
+
 bool tableSound(BoundedDecoder& image, int id, const int* table)
 {
     return tableSound(image, id, spreadOf(image, id), table);

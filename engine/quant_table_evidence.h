@@ -79,6 +79,12 @@ bool tableFitsPicture(BoundedDecoder& image, int id, const int* table, const int
 bool tableFitsPicture(BoundedDecoder& image, int id, const TableSpread& spread, const int* table,
                       const int* known);
 
+// Whether a frame of `mcuColumns` x `mcuRows` MCUs is too small for its
+// picture to prove a quantization value wrong or right: with a single row
+// or column of MCUs there is no border across which its blocks continue
+// each other, and too few coefficients to measure each frequency by.
+bool tooSmallToJudgeTables(int mcuColumns, int mcuRows);
+
 // Whether table `id` of the image (natural order) fits its picture, values
 // equal to those of the catalogue table that agrees with it on most values
 // (when one agrees on at least half) counting as fitting.

@@ -71,6 +71,8 @@ private slots:
     void damagedTablesAreRestoredOrFail();
     void cameraPhotosWithDamagedTablesAreRestored();
     void onlyValuesShownWrongAreReplaced();
+    void tinyPicturesWithDamagedTablesFail_data();
+    void tinyPicturesWithDamagedTablesFail();
     void writeFuzzSeeds();
 
 private:
@@ -291,6 +293,41 @@ void JpegEncoderTablesTest::onlyValuesShownWrongAreReplaced()
     const QList<int> tables = fixture::quantTableOffsets(output);
     QCOMPARE(tables.size(), 2);
     QCOMPARE(output.mid(tables[0], quant::kTableValues), intact.mid(luminance, quant::kTableValues));
+}
+
+void JpegEncoderTablesTest::tinyPicturesWithDamagedTablesFail_data()
+{
+    QTest::addColumn<QByteArray>("intact");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<bool>("isListed");
+
+    // A picture of one MCU has no border between blocks and a handful of
+    // coefficients: it cannot show a table value wrong, so a table that
+    // looks damaged fails it rather than being mended by guess or kept.
+    for (const QSize size : {QSize(16, 12), QSize(5, 8)}) {
+        const QByteArray intact = fixture::cjpegJpeg(fixture::photoPicture(size.width(), size.height(), 7), quality(90));
+        QByteArray garbled = intact;
+        const int luminance = fixture::quantTableOffsets(intact).first();
+        for (int value : {1, 2, 8})
+            garbled[luminance + value] = char(quint8(garbled[luminance + value]) * 9);
+        QTest::addRow("%d x %d, its own table", size.width(), size.height()) << intact << intact << true;
+        QTest::addRow("%d x %d, low frequencies garbled", size.width(), size.height()) << intact << garbled << false;
+    }
+}
+
+void JpegEncoderTablesTest::tinyPicturesWithDamagedTablesFail()
+{
+    QFETCH(QByteArray, intact);
+    QFETCH(QByteArray, input);
+    QFETCH(bool, isListed);
+    if (input != intact)
+        QVERIFY2(decode(input) != decode(intact), "the garbled table leaves the picture as it was");
+
+    repairFile(putFile(m_inputs, "photo.jpg", input));
+
+    QCOMPARE(g_state.producedFiles.contains("/photo.jpg"), isListed);
+    if (isListed)
+        QCOMPARE(decodeFile(m_work + "/photo.jpg"), decode(input));
 }
 
 void JpegEncoderTablesTest::writeFuzzSeeds()
