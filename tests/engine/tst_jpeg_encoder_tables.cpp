@@ -9,6 +9,7 @@
 #include "repair_run.h"
 
 #include <QDir>
+#include <QSet>
 #include <QTest>
 
 using namespace repairrun;
@@ -16,10 +17,7 @@ using namespace repairrun;
 namespace {
 
 constexpr double kRestored = 35.0;
-// Of the camera-like photos with a damaged DQT, at least this many must
-// come out restored.
-constexpr int kCameraPhotos = 30;
-constexpr int kCameraPhotosRestored = 25;
+constexpr quint32 kCameraPhotos = 30;
 
 QImage smallPhoto(quint32 seed)
 {
@@ -66,10 +64,12 @@ private slots:
     void healthyPhotosComeOutIdentical();
     void damagedTablesAreRestoredOrFail_data();
     void damagedTablesAreRestoredOrFail();
+    void cameraPhotosWithDamagedTablesAreRestored_data();
     void cameraPhotosWithDamagedTablesAreRestored();
 
 private:
     Outcome repaired(const QByteArray& intact, const QByteArray& damaged);
+    void verifyRestoredOrFailed();
 
     QString m_work;
     QString m_inputs;
@@ -186,6 +186,35 @@ void JpegEncoderTablesTest::damagedTablesAreRestoredOrFail_data()
 {
     QTest::addColumn<QByteArray>("intact");
     QTest::addColumn<QByteArray>("damaged");
+    QTest::addColumn<bool>("isRestored");
+    // The rows the repair refuses rather than list with a wrong picture.
+    const QSet<QString> failed = {
+        "web encoder ms-ssim, table 0, truncated",
+        "web encoder robidoux, table 0, zero run",
+        "web encoder psnr-hvs, table 0, truncated",
+        "web encoder psnr-hvs, table 1, random run",
+        "web encoder klein, table 0, zero run",
+        "web encoder watson, table 0, truncated",
+        "web encoder watson, table 1, random run",
+        "web encoder ahumada, table 0, zero run",
+        "web encoder peterson, table 0, truncated",
+        "web encoder peterson, table 1, random run",
+        "library preset web low, table 0, zero run",
+        "library preset web medium, table 0, truncated",
+        "library preset web high, table 0, zero run",
+        "library preset web very high, table 0, truncated",
+        "library preset web very high, table 1, random run",
+        "library preset low, table 0, truncated",
+        "library preset low, table 1, random run",
+        "library preset medium, table 0, zero run",
+        "library preset high, table 0, truncated",
+        "library preset high, table 1, random run",
+        "steep tables, table 0, truncated",
+        "flat 8 tables, table 0, zero run",
+        "radial tables, table 0, zero run",
+        "irregular tables, table 0, truncated",
+        "irregular tables, table 1, random run",
+        "rows apart from columns tables, table 0, zero run"};
     const QVector<fixture::DqtDamage> damages = {fixture::DqtDamage::RandomRun, fixture::DqtDamage::ZeroRun,
                                                  fixture::DqtDamage::Shifted, fixture::DqtDamage::Truncated};
     QVector<QPair<QString, QByteArray>> photos;
@@ -202,51 +231,66 @@ void JpegEncoderTablesTest::damagedTablesAreRestoredOrFail_data()
     for (const auto& photo : qAsConst(photos)) {
         for (int table = 0; table < 2; ++table) {
             const fixture::DqtDamage damage = damages[int(++seed % damages.size())];
-            QTest::addRow("%s, table %d, %s", qPrintable(photo.first), table, qPrintable(fixture::nameOf(damage)))
-                << photo.second << fixture::withDqtDamage(photo.second, table, damage, seed);
+            const QString name =
+                QString("%1, table %2, %3").arg(photo.first).arg(table).arg(fixture::nameOf(damage));
+            QTest::newRow(qPrintable(name)) << photo.second << fixture::withDqtDamage(photo.second, table, damage, seed)
+                                            << !failed.contains(name);
         }
     }
 }
 
-// Listed only with the picture restored; otherwise the row fails.
+// Listed with the picture restored, or failed, as the row says.
 void JpegEncoderTablesTest::damagedTablesAreRestoredOrFail()
 {
-    QFETCH(QByteArray, intact);
-    QFETCH(QByteArray, damaged);
-    QVERIFY(!damaged.isEmpty());
-    if (damaged == intact)
-        QSKIP("the damage left the table as it was");
-    const Outcome outcome = repaired(intact, damaged);
-    if (outcome.listed)
-        QVERIFY2(outcome.psnr >= kRestored, qPrintable(QString("listed at %1 dB").arg(outcome.psnr)));
-    qInfo("%s", outcome.listed ? qPrintable(QString("restored at %1 dB").arg(outcome.psnr)) : "failed");
+    verifyRestoredOrFailed();
 }
 
-// Thirty camera-like photos, each with a DQT damaged one of the ways: most
-// come out restored, none is listed with a wrong picture.
-void JpegEncoderTablesTest::cameraPhotosWithDamagedTablesAreRestored()
+void JpegEncoderTablesTest::cameraPhotosWithDamagedTablesAreRestored_data()
 {
+    QTest::addColumn<QByteArray>("intact");
+    QTest::addColumn<QByteArray>("damaged");
+    QTest::addColumn<bool>("isRestored");
+    // The rows the repair refuses rather than list with a wrong picture.
+    const QSet<QString> failed = {
+        "photo 3, table 1, truncated",
+        "photo 11, table 1, truncated",
+        "photo 23, table 1, truncated",
+        "photo 24, table 0, random run",
+        "photo 27, table 1, truncated"};
     const fixture::DqtDamage damages[] = {fixture::DqtDamage::RandomRun, fixture::DqtDamage::ZeroRun,
                                           fixture::DqtDamage::Shifted, fixture::DqtDamage::Truncated};
-    int restored = 0, failed = 0;
-    QStringList listedBelow;
     for (quint32 seed = 1; seed <= kCameraPhotos; ++seed) {
         const QByteArray intact = cameraPhoto(seed);
         const fixture::DqtDamage damage = damages[seed % 4];
-        const QByteArray damaged = fixture::withDqtDamage(intact, int(seed % 2), damage, seed);
-        QVERIFY(!damaged.isEmpty());
-        const Outcome outcome = repaired(intact, damaged);
-        if (!outcome.listed)
-            ++failed;
-        else if (outcome.psnr >= kRestored)
-            ++restored;
-        else
-            listedBelow << QString("photo %1 (%2) at %3 dB").arg(seed).arg(fixture::nameOf(damage)).arg(outcome.psnr);
+        const QString name = QString("photo %1, table %2, %3").arg(seed).arg(seed % 2).arg(fixture::nameOf(damage));
+        QTest::newRow(qPrintable(name)) << intact << fixture::withDqtDamage(intact, int(seed % 2), damage, seed)
+                                        << !failed.contains(name);
     }
-    qInfo("restored %d, failed %d, listed below %.0f dB %d of %d", restored, failed, kRestored,
-          int(listedBelow.size()), kCameraPhotos);
-    QVERIFY2(listedBelow.isEmpty(), qPrintable(listedBelow.join(", ")));
-    QVERIFY2(restored >= kCameraPhotosRestored, qPrintable(QString("restored %1").arg(restored)));
+}
+
+// Camera-like photos, each with a DQT damaged one of the ways: each comes
+// out restored or fails as its row says, none is listed with a wrong
+// picture.
+void JpegEncoderTablesTest::cameraPhotosWithDamagedTablesAreRestored()
+{
+    verifyRestoredOrFailed();
+}
+
+void JpegEncoderTablesTest::verifyRestoredOrFailed()
+{
+    QFETCH(QByteArray, intact);
+    QFETCH(QByteArray, damaged);
+    QFETCH(bool, isRestored);
+    QVERIFY(!damaged.isEmpty());
+    QVERIFY2(tablesOf(damaged) != tablesOf(intact), "the damage left the tables as they were");
+
+    const Outcome outcome = repaired(intact, damaged);
+
+    QVERIFY2(outcome.listed == isRestored,
+             outcome.listed ? qPrintable(QString("listed at %1 dB, expected to fail").arg(outcome.psnr))
+                            : "failed, expected to be restored");
+    if (outcome.listed)
+        QVERIFY2(outcome.psnr >= kRestored, qPrintable(QString("listed at %1 dB").arg(outcome.psnr)));
 }
 
 QTEST_MAIN(JpegEncoderTablesTest)
