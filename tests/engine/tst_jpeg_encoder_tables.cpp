@@ -64,8 +64,8 @@ private slots:
     void healthyPhotosComeOutIdentical();
     void damagedTablesAreRestoredOrFail_data();
     void damagedTablesAreRestoredOrFail();
-    void cameraPhotosWithDamagedTablesAreRestored_data();
-    void cameraPhotosWithDamagedTablesAreRestored();
+    void cameraPhotosWithDamagedTablesAreRestoredOrFail_data();
+    void cameraPhotosWithDamagedTablesAreRestoredOrFail();
 
 private:
     Outcome repaired(const QByteArray& intact, const QByteArray& damaged);
@@ -245,7 +245,7 @@ void JpegEncoderTablesTest::damagedTablesAreRestoredOrFail()
     verifyRestoredOrFailed();
 }
 
-void JpegEncoderTablesTest::cameraPhotosWithDamagedTablesAreRestored_data()
+void JpegEncoderTablesTest::cameraPhotosWithDamagedTablesAreRestoredOrFail_data()
 {
     QTest::addColumn<QByteArray>("intact");
     QTest::addColumn<QByteArray>("damaged");
@@ -271,7 +271,7 @@ void JpegEncoderTablesTest::cameraPhotosWithDamagedTablesAreRestored_data()
 // Camera-like photos, each with a DQT damaged one of the ways: each comes
 // out restored or fails as its row says, none is listed with a wrong
 // picture.
-void JpegEncoderTablesTest::cameraPhotosWithDamagedTablesAreRestored()
+void JpegEncoderTablesTest::cameraPhotosWithDamagedTablesAreRestoredOrFail()
 {
     verifyRestoredOrFailed();
 }

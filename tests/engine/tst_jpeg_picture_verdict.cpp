@@ -83,8 +83,8 @@ private slots:
     void harmlessWarningsKeepEdgePictures();
     void harmlessWarningsKeepPhotos_data();
     void harmlessWarningsKeepPhotos();
-    void smallDamagedPicturesAreNeverRepaired_data();
-    void smallDamagedPicturesAreNeverRepaired();
+    void smallDamagedPicturesAreListedCloseOrFail_data();
+    void smallDamagedPicturesAreListedCloseOrFail();
     void tinyPictureWithReportedDamageFails();
     void damagedScanDataIsNeverListedPoor_data();
     void damagedScanDataIsNeverListedPoor();
@@ -236,7 +236,7 @@ void JpegPictureVerdictTest::harmlessWarningsKeepPhotos()
     verifyListedAsIntact();
 }
 
-void JpegPictureVerdictTest::smallDamagedPicturesAreNeverRepaired_data()
+void JpegPictureVerdictTest::smallDamagedPicturesAreListedCloseOrFail_data()
 {
     QTest::addColumn<QByteArray>("intact");
     QTest::addColumn<QByteArray>("input");
@@ -267,7 +267,7 @@ void JpegPictureVerdictTest::smallDamagedPicturesAreNeverRepaired_data()
 
 // A small picture is judged at full size, where its borders are enough to
 // show a break: it is listed, close to the photo, or fails as its row says.
-void JpegPictureVerdictTest::smallDamagedPicturesAreNeverRepaired()
+void JpegPictureVerdictTest::smallDamagedPicturesAreListedCloseOrFail()
 {
     QFETCH(QByteArray, intact);
     QFETCH(QByteArray, input);
