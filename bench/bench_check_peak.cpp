@@ -7,6 +7,7 @@
 #include "decode_check.h"
 #include "file_open.h"
 #include "peak_memory.h"
+#include "informational.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -98,6 +99,7 @@ qint64 libraryCoefficients(const QString& path)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    sayInformational("bench_check_peak");
     QTemporaryDir dir;
     const QString jpeg = dir.filePath(QStringLiteral("photo.jpg"));
     if (!dir.isValid() || !writeProgressiveJpeg(jpeg)) {

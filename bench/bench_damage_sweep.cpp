@@ -15,6 +15,7 @@
 #include "photo_fixture.h"
 #include "repair_run.h"
 #include "scan_damage.h"
+#include "informational.h"
 
 #include <QDir>
 #include <QMap>
@@ -117,6 +118,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    sayInformational("bench_damage_sweep");
     QTemporaryDir dir;
     qputenv("TMPDIR", dir.path().toUtf8());
     if (argc > 2 && qstrcmp(argv[1], "--cases") == 0)

@@ -13,6 +13,7 @@
 #include "jpg_repair.h"
 #include "peak_memory.h"
 #include "temp_file.h"
+#include "informational.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -260,6 +261,7 @@ bool benchSampleRepair(const QTemporaryDir& dir)
 
 int main()
 {
+    sayInformational("bench_heic");
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("bench.HEIC"));
     QFile out(path);

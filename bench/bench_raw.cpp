@@ -12,6 +12,7 @@
 #include "file_open.h"
 #include "global_state.h"
 #include "jpg_repair.h"
+#include "informational.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -183,6 +184,7 @@ bool runCase(const QTemporaryDir& dir, const BenchCase& bench)
 
 int main()
 {
+    sayInformational("bench_raw");
     QTemporaryDir dir;
     if (!dir.isValid()) {
         std::fprintf(stderr, "cannot make a temporary folder\n");

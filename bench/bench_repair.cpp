@@ -11,6 +11,7 @@
 #include "peak_memory.h"
 #include "repair_once.h"
 #include "global_state.h"
+#include "informational.h"
 #include "jpg_repair.h"
 #include "save_file.h"
 #include "wipe_folder.h"
@@ -208,6 +209,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    sayInformational("bench_repair");
     QTemporaryDir dir;
     qputenv("TMPDIR", dir.path().toUtf8());
     const QString input = dir.path() + "/IMG_24MP.jpg";

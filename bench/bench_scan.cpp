@@ -7,6 +7,7 @@
 #include "global_state.h"
 #include "jpg_repair.h"
 #include "segment_lists.h"
+#include "informational.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -133,6 +134,7 @@ void benchScan(const QString& label, const QString& path, const char* target)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    sayInformational("bench_scan");
     QTemporaryDir dir;
     const QString path = dir.filePath("bench_24mp.jpg");
     if (!photoLikeImage().save(path, "JPG", 90)) {

@@ -7,6 +7,7 @@
 #include "global_state.h"
 #include "jpg_repair.h"
 #include "save_file.h"
+#include "informational.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -107,6 +108,7 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     if (argc == 3 && QByteArray(argv[1]) == "--repair")
         return repairOne(QString::fromLocal8Bit(argv[2]));
+    sayInformational("bench_segment_flood");
 
     QTemporaryDir dir;
     const QByteArray photoBytes = photo();

@@ -12,15 +12,6 @@ FileWindow::FileWindow(FILE* file, std::size_t windowSize)
 {
 }
 
-void FileWindow::invalidate()
-{
-    m_windowStart = -1;
-    m_windowFilled = 0;
-    m_aheadStart = -1;
-    m_aheadFilled = 0;
-    m_size = platform::streamSize(m_file);
-}
-
 void FileWindow::fill(qint64 start)
 {
     m_windowStart = start;

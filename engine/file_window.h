@@ -56,9 +56,6 @@ public:
     // the pairs' first byte occurs, the search runs at memory speed.
     qint64 findPair(const BytePair* pairs, int count, qint64 from, qint64 end);
 
-    // Drops the window, e.g. after the stream was written through.
-    void invalidate();
-
 private:
     bool holds(qint64 pos) const;
     void fill(qint64 start);

@@ -181,7 +181,7 @@ struct BorderSums {
           steps(b, 1, [&](int row, int column, int) { return double(b.at(row, column)); }),
           displaced(b, b.measuresShifts ? McuBorders::kDisplacementCount : 0,
                     [&](int row, int column, int d) { return double(b.displacedStep(row, column, d)); }),
-          m_borders(b)
+          m_borders(b), m_textureAbove(textureAboveEachRow())
     {
     }
 
@@ -201,12 +201,7 @@ struct BorderSums {
     // move.
     double textureAbove(int row) const
     {
-        if (row < 2)
-            return 0;
-        double sum = 0;
-        for (int above = 1; above < row; ++above)
-            sum += medianStep(Part{above, 0, m_borders.columns});
-        return sum / (row - 1);
+        return row < 2 || std::size_t(row) >= m_textureAbove.size() ? 0 : m_textureAbove[std::size_t(row)];
     }
 
     // The median step of the part: the texture there, which an edge
@@ -231,7 +226,20 @@ private:
         return values;
     }
 
+    // Each row's median step is taken once, and summed for the rows below.
+    std::vector<double> textureAboveEachRow() const
+    {
+        std::vector<double> texture(std::size_t(std::max(m_borders.rows, 0)), 0.0);
+        double sum = 0;
+        for (int row = 2; row < m_borders.rows; ++row) {
+            sum += medianStep(Part{row - 1, 0, m_borders.columns});
+            texture[std::size_t(row)] = sum / (row - 1);
+        }
+        return texture;
+    }
+
     const McuBorders& m_borders;
+    std::vector<double> m_textureAbove;
 };
 
 // A break from MCU (row, column) on, and the borders around it: those above

@@ -9,7 +9,6 @@
 #include "save_file.h"
 #include "wipe_folder.h"
 
-#include <QDebug>
 #include <QFileInfo>
 
 namespace {
@@ -61,9 +60,10 @@ void repairJpeg(jpg_repair& repair)
 
 } // namespace
 
-void jpg_repair::RepairFile(QString path)
+// The file is g_state.inputPath, set by the run with the rest of the file's
+// state; the path passed along is the same.
+void jpg_repair::RepairFile(QString)
 {
-    qDebug() << path;
     g_state.skipFirstImageOff = 0;
     g_state.fileFailed = 0;
     g_state.inputBytesMissed = 0;
@@ -77,7 +77,6 @@ void jpg_repair::RepairFile(QString path)
     if (!g_state.inputFile) {
         // Missing, unreadable, not a regular file, or a name that does not
         // reach the file system unchanged.
-        qDebug() << "error";
         g_state.fileFailed = 1;
     } else {
         g_state.inputFileSize = FileSize(g_state.inputFile);

@@ -1,14 +1,14 @@
 #include "table_verdicts.h"
 
-#include <QFileInfo>
+#include <QCryptographicHash>
+#include <QFile>
 
 namespace table_verdicts {
 
 namespace {
 
 struct Verdict {
-    QString path;
-    qint64 size = 0;
+    QByteArray content;
     int id = 0;
     QVector<int> table;
     bool sound = false;
@@ -21,6 +21,17 @@ QVector<Verdict>& verdicts()
     return kept;
 }
 
+// A digest of the file's bytes: a file changed since its verdict was kept,
+// even to the same size, no longer matches it. Empty when it cannot be read.
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    QCryptographicHash digest(QCryptographicHash::Sha256);
+    if (!file.open(QIODevice::ReadOnly) || !digest.addData(&file))
+        return {};
+    return digest.result();
+}
+
 } // namespace
 
 void forgetAll()
@@ -30,15 +41,19 @@ void forgetAll()
 
 void remember(const QString& path, int id, const QVector<int>& table, bool sound)
 {
-    verdicts().append({path, QFileInfo(path).size(), id, table, sound});
+    const QByteArray content = contentOf(path);
+    if (!content.isEmpty())
+        verdicts().append({content, id, table, sound});
 }
 
 std::optional<bool> recall(const QString& path, int id, const QVector<int>& table)
 {
     QVector<Verdict>& kept = verdicts();
-    const qint64 size = QFileInfo(path).size();
+    if (kept.isEmpty())
+        return std::nullopt;
+    const QByteArray content = contentOf(path);
     for (int i = kept.size() - 1; i >= 0; --i) {
-        if (kept[i].path == path && kept[i].size == size && kept[i].id == id && kept[i].table == table) {
+        if (!content.isEmpty() && kept[i].content == content && kept[i].id == id && kept[i].table == table) {
             const bool sound = kept[i].sound;
             kept.remove(i);
             return sound;

@@ -11,7 +11,7 @@
 namespace table_verdicts {
 
 void forgetAll();
-// Table `id` (natural order) of the file at `path`, as it now is, is sound
+// Table `id` (natural order) of the file at `path`, as its bytes now are, is sound
 // or not.
 void remember(const QString& path, int id, const QVector<int>& table, bool sound);
 // The verdict remembered for table `id` of the file at `path` when the

@@ -42,13 +42,6 @@ bool FolderWiper::WipeFolder(const QString& name)
     return true;
 }
 
-bool FolderWiper::WipeFolderTree(const QString& path)
-{
-    const QFileInfo info(withoutTrailingSlash(path));
-    wipeEntry(platform::FolderHandle::open(info.path()), info.fileName(), true);
-    return true;
-}
-
 bool FolderWiper::WipeFile(const QString& path)
 {
     const QFileInfo info(withoutTrailingSlash(path));

@@ -23,8 +23,6 @@ public:
     // Wipes the folder of this name (or relative path) under the temporary
     // folder; an empty name does nothing.
     bool WipeFolder(const QString& name);
-    // Wipes a folder tree, or a single file when path is not a folder.
-    bool WipeFolderTree(const QString& path);
     // Deletes a file, cut to zero bytes when no other name holds it.
     bool WipeFile(const QString& path);
 

@@ -51,6 +51,10 @@ for bench in build/bench/bench_*; do
     "$bench"
 done
 
-# One closing line over both test runs.
-total_tests() { grep -h -o 'tests failed out of [0-9]*' build/ctest.log build-asan/ctest.log | awk '{s += $5} END {print s + 0}'; }
-echo "tests: $(total_tests) passed, 0 failed"
+# One closing line over both test runs, in CTest's own counts: its totals
+# line gives the failed and all tests, its list of tests that did not run
+# the skipped ones.
+awk '/tests failed out of/ { failed += $(NF - 5); total += $NF }
+     /^[ \t]*[0-9]+ - .* \((Skipped|Disabled|Not Run)\)$/ { skipped++ }
+     END { printf "tests: %d passed, %d skipped, %d failed\n", total - failed - skipped, skipped, failed }' \
+    build/ctest.log build-asan/ctest.log

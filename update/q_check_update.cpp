@@ -12,7 +12,6 @@
 #include "version_compare.h"
 #include "window_frame.h"
 
-#include <QDebug>
 #include <QPixmap>
 #include <QTextStream>
 #include <QUrl>
@@ -110,7 +109,6 @@ void QCheckUpdate::CheckForUpdate()
     hide();
     if (!platform::networkAvailable())
         return ReportFailure(QDownloadApp::FailureText(platform::DownloadFailure::Unreachable));
-    qDebug() << "System has a network connection.";
     g_majorUpdateFound = false;
     g_minorUpdateFound = false;
 

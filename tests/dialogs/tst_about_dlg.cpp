@@ -98,8 +98,8 @@ void AboutDlgTest::init()
 
 void AboutDlgTest::cleanup()
 {
-    for (const QString& code : {"EN", "DE", "DU", "BR", "JA"})
-        QFile::remove(licencePath(code));
+    for (const char* code : {"EN", "DE", "DU", "BR", "JA"})
+        QFile::remove(licencePath(QLatin1String(code)));
     QCoreApplication::removeTranslator(&m_german);
     removeLanguageCatalogues();
     QCoreApplication::processEvents();
@@ -297,11 +297,11 @@ void AboutDlgTest::picturesByScale()
     g_state.uiScale = scale;
     AboutDlg about(nullptr);
     const bool pictures = !folder.isEmpty();
-    QCOMPARE(about.LabelPixmap->pixmap() && !about.LabelPixmap->pixmap()->isNull(), pictures);
-    QCOMPARE(about.m_pPixmapLabel->pixmap() && !about.m_pPixmapLabel->pixmap()->isNull(), pictures);
-    QCOMPARE(about.line1->pixmap() && !about.line1->pixmap()->isNull(), pictures);
+    QCOMPARE(!about.LabelPixmap->pixmap(Qt::ReturnByValue).isNull(), pictures);
+    QCOMPARE(!about.m_pPixmapLabel->pixmap(Qt::ReturnByValue).isNull(), pictures);
+    QCOMPARE(!about.line1->pixmap(Qt::ReturnByValue).isNull(), pictures);
     if (pictures) {
-        QCOMPARE(about.LabelPixmap->pixmap()->size(),
+        QCOMPARE(about.LabelPixmap->pixmap(Qt::ReturnByValue).size(),
                  QPixmap(QStringLiteral(":/images/%1/About small.png").arg(folder)).size());
         QVERIFY(about.CloseButton->styleSheet().contains(folder + QLatin1String("/img_MediumButton.png")));
         QVERIFY(about.LicenseButton->styleSheet().contains(folder + QLatin1String("/img_BigButtonActive.png")));

@@ -30,6 +30,11 @@ namespace {
 
 constexpr double kRestored = 35.0;
 
+// How a damaged photo's row ends.
+const char* const kRestoredOutcome = "restored";
+const char* const kSalvagedOutcome = "salvaged";
+const char* const kFailedOutcome = "failed";
+
 QByteArray photoJpeg(quint32 seed, int quality)
 {
     return fixture::encodeJpeg(fixture::photoPicture(480, 360, seed), quality);
@@ -287,77 +292,81 @@ void JpegDamagedTablesTest::damagedPhotosAreRestoredOrFailed_data()
 {
     QTest::addColumn<QByteArray>("intact");
     QTest::addColumn<QByteArray>("damaged");
-    QTest::addColumn<bool>("mustRestore");
+    QTest::addColumn<QString>("outcome");
 
     for (quint32 seed = 1; seed <= 4; ++seed) {
         const QByteArray toolkit = photoJpeg(10 + seed, 75);
         QTest::addRow("quarter of the luminance DQT garbled, toolkit, seed %u", seed)
-            << toolkit << withQuarterGarbled(toolkit, 0, seed) << true;
+            << toolkit << withQuarterGarbled(toolkit, 0, seed) << QString(kRestoredOutcome);
         QTest::addRow("quarter of the chrominance DQT garbled, toolkit, seed %u", seed)
-            << toolkit << withQuarterGarbled(toolkit, 1, seed) << true;
+            << toolkit << withQuarterGarbled(toolkit, 1, seed) << QString(kRestoredOutcome);
         const QByteArray cjpeg = cjpegPhoto(20 + seed, {"-quality", "85"});
         QTest::addRow("quarter of the luminance DQT garbled, cjpeg 85, seed %u", seed)
-            << cjpeg << withQuarterGarbled(cjpeg, 0, seed) << true;
+            << cjpeg << withQuarterGarbled(cjpeg, 0, seed) << QString(kRestoredOutcome);
     }
     for (quint32 seed = 1; seed <= 3; ++seed) {
         const QByteArray own = withOwnTables(photoJpeg(15 + seed, 60));
+        // The luminance values garbled by the first two seeds are refused.
         QTest::addRow("quarter of an own luminance table garbled, seed %u", seed)
-            << own << withQuarterGarbled(own, 0, seed) << false;
+            << own << withQuarterGarbled(own, 0, seed) << QString(seed <= 2 ? kFailedOutcome : kRestoredOutcome);
         QTest::addRow("quarter of an own chrominance table garbled, seed %u", seed)
-            << own << withQuarterGarbled(own, 1, seed) << false;
+            << own << withQuarterGarbled(own, 1, seed) << QString(kRestoredOutcome);
     }
     const QByteArray standard = cjpegPhoto(30, {});
     QTest::newRow("luminance AC Huffman values swapped")
-        << standard << withHuffmanValuesSwapped(standard, 1, 3, 7) << false;
+        << standard << withHuffmanValuesSwapped(standard, 1, 3, 7) << QString(kFailedOutcome);
     QTest::newRow("chrominance DC Huffman values swapped")
-        << standard << withHuffmanValuesSwapped(standard, 2, 0, 2) << false;
+        << standard << withHuffmanValuesSwapped(standard, 2, 0, 2) << QString(kFailedOutcome);
     for (quint32 seed = 42; seed <= 43; ++seed) {
         const QByteArray discs = fixture::cjpegJpeg(discsPicture(seed), {"-quality", "90"});
         for (int second = 1; second <= 5; ++second)
             QTest::addRow("luminance DC Huffman values 0 and %d swapped, discs %u", second, seed)
-                << discs << withHuffmanValuesSwapped(discs, 0, 0, second) << false;
+                << discs << withHuffmanValuesSwapped(discs, 0, 0, second) << QString(kFailedOutcome);
     }
     QTest::newRow("zero padding before EOI")
-        << standard << withZerosBeforeEoi(standard, 100) << true;
+        << standard << withZerosBeforeEoi(standard, 100) << QString(kRestoredOutcome);
     const QByteArray restarts = cjpegPhoto(31, {"-restart", "1"});
     // A number far from the one due is passed over by the decoder; the next
     // one's number makes it take the interval as lost.
-    QTest::newRow("restart marker renumbered far") << restarts << withRestartRenumbered(restarts, 5, 4) << true;
+    QTest::newRow("restart marker renumbered far")
+        << restarts << withRestartRenumbered(restarts, 5, 4) << QString(kRestoredOutcome);
     QTest::newRow("restart marker renumbered as the next")
-        << restarts << withRestartRenumbered(restarts, 5, 1) << false;
+        << restarts << withRestartRenumbered(restarts, 5, 1) << QString(kFailedOutcome);
     const QByteArray progressive = cjpegPhoto(32, {"-progressive", "-optimize"});
     for (quint32 seed = 1; seed <= 3; ++seed)
         QTest::addRow("late DHT of a progressive file garbled, seed %u", seed)
-            << progressive << withLateDhtGarbled(progressive, seed) << false;
+            << progressive << withLateDhtGarbled(progressive, seed) << QString(kFailedOutcome);
 }
 
+// Each row ends as it says: listed restored, salvaged by the run's salvage
+// (held to the same quality), or failed. A failed main image is offered the
+// salvage and, when that gives nothing, the advanced repair.
 void JpegDamagedTablesTest::damagedPhotosAreRestoredOrFailed()
 {
     QFETCH(QByteArray, intact);
     QFETCH(QByteArray, damaged);
-    QFETCH(bool, mustRestore);
+    QFETCH(QString, outcome);
     QVERIFY(!damaged.isEmpty());
-    QVERIFY(damaged != intact);
+    QVERIFY2(damaged != intact, "the damage left the file as it was");
     const QString path = putFile(m_inputs, "photo.jpg", damaged);
 
     repairFile(path);
 
     if (g_state.producedFiles.contains("/photo.jpg")) {
+        QCOMPARE(QString(kRestoredOutcome), outcome);
         const double restored = fixture::psnr(decodeFile(m_work + "/photo.jpg"), decode(intact));
         QVERIFY2(restored >= kRestored, qPrintable(QString("listed at %1 dB").arg(restored)));
         QCOMPARE(g_state.invalidFileCount, 0);
         return;
     }
-    QVERIFY2(!mustRestore, "not restored");
-    // The run salvages a failed main image and offers the advanced repair
-    // when the salvage gives nothing; a salvaged picture is held to the same
-    // check.
     QCOMPARE(g_state.invalidFileCount, 1);
     g_state.producedFiles.clear();
     g_state.fileName = "/photo.jpg";
-    if (jpg_repair().SalvageJpeg(path)) {
-        const double salvaged = fixture::psnr(decodeFile(m_work + "/photo.jpg"), decode(intact));
-        QVERIFY2(salvaged >= kRestored, qPrintable(QString("salvaged at %1 dB").arg(salvaged)));
+    const bool salvaged = jpg_repair().SalvageJpeg(path);
+    QCOMPARE(QString(salvaged ? kSalvagedOutcome : kFailedOutcome), outcome);
+    if (salvaged) {
+        const double quality = fixture::psnr(decodeFile(m_work + "/photo.jpg"), decode(intact));
+        QVERIFY2(quality >= kRestored, qPrintable(QString("salvaged at %1 dB").arg(quality)));
     }
 }
 

@@ -2,12 +2,11 @@
 // engine and checked by decoding: the standard tables are found in one
 // segment that holds them all as well as in one segment each, also when their
 // code counts are garbled.
-#include "fuzz_seed.h"
+#include "dht_damage.h"
 #include "global_state.h"
 #include "huffman_lookup.h"
 #include "jpeg_fixture.h"
 #include "repair_run.h"
-#include "temp_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,43 +25,6 @@ const QString kName = "photo.jpg";
 QByteArray cjpegPhoto(const QStringList& options = {})
 {
     return fixture::cjpegJpeg(fixture::testPicture(320, 240), options);
-}
-
-// The file with the given code counts (0 to 15) of its table-th table (in
-// file order) changed as a damaged card changes them; empty when the file
-// has no such table. Tables are found by the counts before them, so a later
-// table is garbled before an earlier one.
-QByteArray withCountsGarbled(QByteArray jpeg, int table, const QList<int>& counts)
-{
-    const int at = dhtTablePositions(jpeg).value(table, -1);
-    if (at < 0)
-        return {};
-    for (int count : counts)
-        jpeg[at + 1 + count] = char(quint8(jpeg[at + 1 + count]) ^ 0x5A);
-    return jpeg;
-}
-
-// The file with code value `to` of its table-th table overwritten by value
-// `from`, so that the table holds one value twice; empty when the file has
-// no such table.
-QByteArray withValueRepeated(QByteArray jpeg, int table, int from, int to)
-{
-    const int at = dhtTablePositions(jpeg).value(table, -1);
-    if (at < 0)
-        return {};
-    jpeg[at + 17 + to] = jpeg[at + 17 + from];
-    return jpeg;
-}
-
-// The file with the class and destination byte of its table-th table
-// changed to `to`; empty when the file has no such table.
-QByteArray withClassByte(QByteArray jpeg, int table, quint8 to)
-{
-    const int at = dhtTablePositions(jpeg).value(table, -1);
-    if (at < 0)
-        return {};
-    jpeg[at] = char(to);
-    return jpeg;
 }
 
 QList<int> allCounts()
@@ -84,7 +46,6 @@ private slots:
     void damagedTablesAreRestored();
     void intactTablesAreKept_data();
     void intactTablesAreKept();
-    void writeFuzzSeeds();
 
 private:
     QString m_work;
@@ -196,25 +157,6 @@ void JpegDhtRepairTest::intactTablesAreKept()
     QVERIFY(output.open(QIODevice::ReadOnly));
     QCOMPARE(dhtSegmentsOf(output.readAll()), segments);
     QCOMPARE(decodeFile(m_work + "/" + kName), decode(input));
-}
-
-// With PICTAVO_WRITE_SEEDS=<dir>, writes seeds for the repair fuzz target
-// whose DHT segment only the table-by-table or the standard-layout lookup
-// can mend.
-void JpegDhtRepairTest::writeFuzzSeeds()
-{
-    const QString dir = qEnvironmentVariable("PICTAVO_WRITE_SEEDS");
-    if (dir.isEmpty())
-        QSKIP("PICTAVO_WRITE_SEEDS not set");
-    constexpr quint8 kRepairMode = 0;
-    const QByteArray joined = withJoinedDht(fixture::realJpeg(24, 16, 75));
-    const QByteArray separate = fixture::realJpeg(24, 16, 75);
-    QVERIFY(writeFileBytes(dir + "/dht_joined_counts.jpg",
-                           fuzzSeed(kRepairMode, 0, withCountsGarbled(joined, 1, {5}))));
-    QVERIFY(writeFileBytes(dir + "/dht_separate_counts.jpg",
-                           fuzzSeed(kRepairMode, 0, withCountsGarbled(separate, 2, {1, 2}))));
-    QVERIFY(writeFileBytes(dir + "/dht_joined_class_byte.jpg",
-                           fuzzSeed(kRepairMode, 0, withClassByte(joined, 2, 0x00))));
 }
 
 QTEST_MAIN(JpegDhtRepairTest)

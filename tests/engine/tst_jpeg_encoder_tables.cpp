@@ -3,7 +3,6 @@
 // come out restored or fail, never listed with a wrong picture.
 #include "dqt_damage.h"
 #include "encoder_tables.h"
-#include "fuzz_seed.h"
 #include "global_state.h"
 #include "jpeg_fixture.h"
 #include "photo_fixture.h"
@@ -12,6 +11,7 @@
 #include "temp_file.h"
 
 #include <QDir>
+#include <QSet>
 #include <QTest>
 
 using namespace repairrun;
@@ -19,10 +19,7 @@ using namespace repairrun;
 namespace {
 
 constexpr double kRestored = 35.0;
-// Of the camera-like photos with a damaged DQT, at least this many must
-// come out restored.
-constexpr int kCameraPhotos = 30;
-constexpr int kCameraPhotosRestored = 25;
+constexpr quint32 kCameraPhotos = 30;
 
 QImage smallPhoto(quint32 seed)
 {
@@ -69,14 +66,15 @@ private slots:
     void healthyPhotosComeOutIdentical();
     void damagedTablesAreRestoredOrFail_data();
     void damagedTablesAreRestoredOrFail();
-    void cameraPhotosWithDamagedTablesAreRestored();
+    void cameraPhotosWithDamagedTablesAreRestoredOrFail_data();
+    void cameraPhotosWithDamagedTablesAreRestoredOrFail();
     void onlyValuesShownWrongAreReplaced();
     void tinyPicturesWithDamagedTablesFail_data();
     void tinyPicturesWithDamagedTablesFail();
-    void writeFuzzSeeds();
 
 private:
     Outcome repaired(const QByteArray& intact, const QByteArray& damaged);
+    void verifyRestoredOrFailed();
 
     QString m_work;
     QString m_inputs;
@@ -193,6 +191,35 @@ void JpegEncoderTablesTest::damagedTablesAreRestoredOrFail_data()
 {
     QTest::addColumn<QByteArray>("intact");
     QTest::addColumn<QByteArray>("damaged");
+    QTest::addColumn<bool>("isRestored");
+    // The rows the repair refuses rather than list with a wrong picture.
+    const QSet<QString> failed = {
+        "web encoder ms-ssim, table 0, truncated",
+        "web encoder robidoux, table 0, zero run",
+        "web encoder psnr-hvs, table 0, truncated",
+        "web encoder psnr-hvs, table 1, random run",
+        "web encoder klein, table 0, zero run",
+        "web encoder watson, table 0, truncated",
+        "web encoder watson, table 1, random run",
+        "web encoder ahumada, table 0, zero run",
+        "web encoder peterson, table 0, truncated",
+        "web encoder peterson, table 1, random run",
+        "library preset web low, table 0, zero run",
+        "library preset web medium, table 0, truncated",
+        "library preset web high, table 0, zero run",
+        "library preset web very high, table 0, truncated",
+        "library preset web very high, table 1, random run",
+        "library preset low, table 0, truncated",
+        "library preset low, table 1, random run",
+        "library preset medium, table 0, zero run",
+        "library preset high, table 0, truncated",
+        "library preset high, table 1, random run",
+        "steep tables, table 0, truncated",
+        "flat 8 tables, table 0, zero run",
+        "radial tables, table 0, zero run",
+        "irregular tables, table 0, truncated",
+        "irregular tables, table 1, random run",
+        "rows apart from columns tables, table 0, zero run"};
     const QVector<fixture::DqtDamage> damages = {fixture::DqtDamage::RandomRun, fixture::DqtDamage::ZeroRun,
                                                  fixture::DqtDamage::Shifted, fixture::DqtDamage::Truncated};
     QVector<QPair<QString, QByteArray>> photos;
@@ -209,55 +236,68 @@ void JpegEncoderTablesTest::damagedTablesAreRestoredOrFail_data()
     for (const auto& photo : qAsConst(photos)) {
         for (int table = 0; table < 2; ++table) {
             const fixture::DqtDamage damage = damages[int(++seed % damages.size())];
-            QTest::addRow("%s, table %d, %s", qPrintable(photo.first), table, qPrintable(fixture::nameOf(damage)))
-                << photo.second << fixture::withDqtDamage(photo.second, table, damage, seed);
+            const QString name =
+                QString("%1, table %2, %3").arg(photo.first).arg(table).arg(fixture::nameOf(damage));
+            QTest::newRow(qPrintable(name)) << photo.second << fixture::withDqtDamage(photo.second, table, damage, seed)
+                                            << !failed.contains(name);
         }
     }
 }
 
-// Listed only with the picture restored; otherwise the row fails.
+// Listed with the picture restored, or failed, as the row says.
 void JpegEncoderTablesTest::damagedTablesAreRestoredOrFail()
 {
-    QFETCH(QByteArray, intact);
-    QFETCH(QByteArray, damaged);
-    QVERIFY(!damaged.isEmpty());
-    if (damaged == intact)
-        QSKIP("the damage left the table as it was");
-    const Outcome outcome = repaired(intact, damaged);
-    if (outcome.listed)
-        QVERIFY2(outcome.psnr >= kRestored, qPrintable(QString("listed at %1 dB").arg(outcome.psnr)));
-    qInfo("%s", outcome.listed ? qPrintable(QString("restored at %1 dB").arg(outcome.psnr)) : "failed");
+    verifyRestoredOrFailed();
 }
 
-// Thirty camera-like photos, each with a DQT damaged one of the ways: most
-// come out restored, none is listed with a wrong picture.
-void JpegEncoderTablesTest::cameraPhotosWithDamagedTablesAreRestored()
+void JpegEncoderTablesTest::cameraPhotosWithDamagedTablesAreRestoredOrFail_data()
 {
+    QTest::addColumn<QByteArray>("intact");
+    QTest::addColumn<QByteArray>("damaged");
+    QTest::addColumn<bool>("isRestored");
+    // The rows the repair refuses rather than list with a wrong picture.
+    const QSet<QString> failed = {
+        "photo 3, table 1, truncated",
+        "photo 11, table 1, truncated",
+        "photo 23, table 1, truncated",
+        "photo 24, table 0, random run",
+        "photo 27, table 1, truncated"};
     const fixture::DqtDamage damages[] = {fixture::DqtDamage::RandomRun, fixture::DqtDamage::ZeroRun,
                                           fixture::DqtDamage::Shifted, fixture::DqtDamage::Truncated};
-    int restored = 0, failed = 0;
-    QStringList listedBelow;
     for (quint32 seed = 1; seed <= kCameraPhotos; ++seed) {
         const QByteArray intact = cameraPhoto(seed);
         const fixture::DqtDamage damage = damages[seed % 4];
-        const QByteArray damaged = fixture::withDqtDamage(intact, int(seed % 2), damage, seed);
-        QVERIFY(!damaged.isEmpty());
-        const Outcome outcome = repaired(intact, damaged);
-        if (!outcome.listed)
-            ++failed;
-        else if (outcome.psnr >= kRestored)
-            ++restored;
-        else
-            listedBelow << QString("photo %1 (%2) at %3 dB").arg(seed).arg(fixture::nameOf(damage)).arg(outcome.psnr);
+        const QString name = QString("photo %1, table %2, %3").arg(seed).arg(seed % 2).arg(fixture::nameOf(damage));
+        QTest::newRow(qPrintable(name)) << intact << fixture::withDqtDamage(intact, int(seed % 2), damage, seed)
+                                        << !failed.contains(name);
     }
-    qInfo("restored %d, failed %d, listed below %.0f dB %d of %d", restored, failed, kRestored,
-          int(listedBelow.size()), kCameraPhotos);
-    QVERIFY2(listedBelow.isEmpty(), qPrintable(listedBelow.join(", ")));
-    QVERIFY2(restored >= kCameraPhotosRestored, qPrintable(QString("restored %1").arg(restored)));
 }
 
-// With PICTAVO_WRITE_SEEDS=<dir>, writes seeds for the repair fuzz target
-// whose damaged DQT the picture mends.
+// Camera-like photos, each with a DQT damaged one of the ways: each comes
+// out restored or fails as its row says, none is listed with a wrong
+// picture.
+void JpegEncoderTablesTest::cameraPhotosWithDamagedTablesAreRestoredOrFail()
+{
+    verifyRestoredOrFailed();
+}
+
+void JpegEncoderTablesTest::verifyRestoredOrFailed()
+{
+    QFETCH(QByteArray, intact);
+    QFETCH(QByteArray, damaged);
+    QFETCH(bool, isRestored);
+    QVERIFY(!damaged.isEmpty());
+    QVERIFY2(tablesOf(damaged) != tablesOf(intact), "the damage left the tables as they were");
+
+    const Outcome outcome = repaired(intact, damaged);
+
+    QVERIFY2(outcome.listed == isRestored,
+             outcome.listed ? qPrintable(QString("listed at %1 dB, expected to fail").arg(outcome.psnr))
+                            : "failed, expected to be restored");
+    if (outcome.listed)
+        QVERIFY2(outcome.psnr >= kRestored, qPrintable(QString("listed at %1 dB").arg(outcome.psnr)));
+}
+
 // A table of quality 85 in natural order, its highest frequencies (the
 // last `coarser` values in zigzag order) made a quarter coarser, as an
 // encoder may choose: no catalogue table holds them.
@@ -328,17 +368,6 @@ void JpegEncoderTablesTest::tinyPicturesWithDamagedTablesFail()
     QCOMPARE(g_state.producedFiles.contains("/photo.jpg"), isListed);
     if (isListed)
         QCOMPARE(decodeFile(m_work + "/photo.jpg"), decode(input));
-}
-
-void JpegEncoderTablesTest::writeFuzzSeeds()
-{
-    const QString dir = qEnvironmentVariable("PICTAVO_WRITE_SEEDS");
-    if (dir.isEmpty())
-        QSKIP("PICTAVO_WRITE_SEEDS not set");
-    constexpr quint8 kRepairMode = 0;
-    const QByteArray photo = fixture::cjpegJpeg(fixture::photoPicture(48, 32, 11), quality(90));
-    QVERIFY(writeFileBytes(dir + "/dqt_random_run.jpg",
-                           fuzzSeed(kRepairMode, 0, fixture::withDqtDamage(photo, 0, fixture::DqtDamage::RandomRun, 3))));
 }
 
 QTEST_MAIN(JpegEncoderTablesTest)

@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QPainter>
+#include <QSet>
 #include <QTest>
 
 using namespace repairrun;
@@ -82,8 +83,9 @@ private slots:
     void harmlessWarningsKeepEdgePictures();
     void harmlessWarningsKeepPhotos_data();
     void harmlessWarningsKeepPhotos();
-    void smallDamagedPicturesAreNeverRepaired_data();
-    void smallDamagedPicturesAreNeverRepaired();
+    void smallDamagedPicturesAreListedCloseOrFail_data();
+    void smallDamagedPicturesAreListedCloseOrFail();
+    void tinyPictureWithReportedDamageFails();
     void damagedScanDataIsNeverListedPoor_data();
     void damagedScanDataIsNeverListedPoor();
     void largeProgressiveFullColourPhotoIsListed();
@@ -234,45 +236,63 @@ void JpegPictureVerdictTest::harmlessWarningsKeepPhotos()
     verifyListedAsIntact();
 }
 
-void JpegPictureVerdictTest::smallDamagedPicturesAreNeverRepaired_data()
+void JpegPictureVerdictTest::smallDamagedPicturesAreListedCloseOrFail_data()
 {
     QTest::addColumn<QByteArray>("intact");
     QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<bool>("isListed");
 
+    // The rows whose break the small picture's borders show: they fail.
+    const QSet<QString> failed = {
+        "96 x 64, byte overwritten, seed 1",
+        "96 x 64, byte overwritten, seed 3",
+        "160 x 120, byte overwritten, seed 1",
+        "160 x 120, byte overwritten, seed 3",
+        "240 x 160, stray marker",
+        "240 x 160, byte overwritten, seed 1",
+        "240 x 160, byte overwritten, seed 3"};
     for (const QSize size : {QSize(96, 64), QSize(160, 120), QSize(240, 160)}) {
         const QByteArray photo = fixture::cjpegJpeg(fixture::photoPicture(size.width(), size.height(), 11), {});
-        QTest::addRow("%d x %d, stray marker", size.width(), size.height())
-            << photo << withStrayMarker(photo);
+        const QString stray = QString("%1 x %2, stray marker").arg(size.width()).arg(size.height());
+        QTest::newRow(qPrintable(stray)) << photo << withStrayMarker(photo) << !failed.contains(stray);
         for (quint32 seed : {1u, 3u}) {
-            QTest::addRow("%d x %d, byte overwritten, seed %u", size.width(), size.height(), seed)
-                << photo << fixture::withScanDamage(photo, fixture::ScanDamage::ByteOverwrite, seed);
+            const QString overwritten =
+                QString("%1 x %2, byte overwritten, seed %3").arg(size.width()).arg(size.height()).arg(seed);
+            QTest::newRow(qPrintable(overwritten))
+                << photo << fixture::withScanDamage(photo, fixture::ScanDamage::ByteOverwrite, seed)
+                << !failed.contains(overwritten);
         }
     }
-    // Too small for any measure: the damage reported cannot be ruled out.
-    const QByteArray tiny = fixture::realJpeg(48, 32, 90);
-    QTest::newRow("48 x 32, extraneous bytes before the end")
-        << QByteArray() << withBytesBeforeEnd(tiny, "\x12\x34");
 }
 
 // A small picture is judged at full size, where its borders are enough to
-// show a break; one too small for that fails when damage was reported.
-// None is listed below the quality a repaired photo has.
-void JpegPictureVerdictTest::smallDamagedPicturesAreNeverRepaired()
+// show a break: it is listed, close to the photo, or fails as its row says.
+void JpegPictureVerdictTest::smallDamagedPicturesAreListedCloseOrFail()
 {
     QFETCH(QByteArray, intact);
     QFETCH(QByteArray, input);
-    QVERIFY(input != intact);
+    QFETCH(bool, isListed);
+    QVERIFY2(decode(input) != decode(intact), "the damage left the picture as it was");
 
     const QImage output = listed(input);
 
-    if (intact.isEmpty()) {
-        QVERIFY2(output.isNull(), "a picture too small to judge was listed with damage reported");
-        return;
-    }
-    if (!output.isNull()) {
+    QCOMPARE(!output.isNull(), isListed);
+    if (isListed) {
         const double quality = fixture::psnr(output, decode(intact));
         QVERIFY2(quality >= kListedQuality, qPrintable(QString("listed at %1 dB").arg(quality)));
     }
+}
+
+// A picture too small for any measure: the damage reported cannot be ruled
+// out, so it fails.
+void JpegPictureVerdictTest::tinyPictureWithReportedDamageFails()
+{
+    const QByteArray tiny = fixture::realJpeg(48, 32, 90);
+    const QByteArray input = withBytesBeforeEnd(tiny, "\x12\x34");
+    QVERIFY(input != tiny);
+    QCOMPARE(decode(input), decode(tiny));
+
+    QVERIFY2(listed(input).isNull(), "a picture too small to judge was listed with damage reported");
 }
 
 void JpegPictureVerdictTest::damagedScanDataIsNeverListedPoor_data()

@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QTest>
 
+#include <algorithm>
+
 Q_DECLARE_METATYPE(fixture::TableSet)
 
 namespace {
@@ -28,13 +30,22 @@ fixture::TableSet flat(int value)
     return {QString("flat %1").arg(value), {QVector<int>(64, value), QVector<int>(64, value)}};
 }
 
-fixture::TableSet webSet(const QString& name)
+// The given sets and then the web encoder's sets of these names. A name no
+// set has fails the test that asked for it, naming it, and gives no sets.
+QVector<fixture::TableSet> withWebSets(QVector<fixture::TableSet> sets, const QStringList& names)
 {
-    for (const fixture::TableSet& set : fixture::webEncoderTableSets()) {
-        if (set.name == name)
-            return set;
+    const QVector<fixture::TableSet> web = fixture::webEncoderTableSets();
+    for (const QString& name : names) {
+        const auto found =
+            std::find_if(web.begin(), web.end(), [&](const fixture::TableSet& set) { return set.name == name; });
+        if (found == web.end()) {
+            QTest::qFail(qPrintable(QString("no web encoder table set is named \"%1\"").arg(name)), __FILE__,
+                         __LINE__);
+            return {};
+        }
+        sets.append(*found);
     }
-    return {};
+    return sets;
 }
 
 // The luminance table with the value at `position` (natural order)
@@ -71,7 +82,7 @@ void QuantTableEvidenceTest::wrongValueIsFoundAtAnyLevel_data()
     QTest::addColumn<fixture::TableSet>("set");
     QTest::addColumn<int>("position");
     QTest::addColumn<double>("factor");
-    for (const fixture::TableSet& set : {flat(4), flat(8), flat(16), webSet("annex k"), webSet("peterson")}) {
+    for (const fixture::TableSet& set : withWebSets({flat(4), flat(8), flat(16)}, {"annex k", "peterson"})) {
         for (int position : {10, 17, 26}) {
             for (double factor : {8.0, 0.125})
                 QTest::addRow("%s, value %d times %g", qPrintable(set.name), position, factor)
@@ -99,7 +110,7 @@ void QuantTableEvidenceTest::wrongLowestValuesShowAtTheBorders_data()
 {
     QTest::addColumn<fixture::TableSet>("set");
     QTest::addColumn<int>("position");
-    for (const fixture::TableSet& set : {flat(4), flat(16), webSet("annex k"), webSet("robidoux")}) {
+    for (const fixture::TableSet& set : withWebSets({flat(4), flat(16)}, {"annex k", "robidoux"})) {
         for (int position : kBorderJudged)
             QTest::addRow("%s, value %d", qPrintable(set.name), position) << set << position;
     }

@@ -52,7 +52,7 @@ void ScratchCleanupTest::staleFoldersGoOthersStay_data()
     QTest::addColumn<QString>("prefix");
     QTest::addColumn<QString>("kind");
     QTest::addColumn<bool>("removed");
-    for (const QString prefix : {QStringLiteral("Velmora"), QStringLiteral("updatetmp")}) {
+    for (const QString& prefix : {QStringLiteral("Velmora"), QStringLiteral("updatetmp")}) {
         const auto row = [&prefix](const char* name) -> QTestData& {
             return QTest::addRow("%s: %s", qPrintable(prefix), name) << prefix;
         };

@@ -90,7 +90,6 @@ void WipeFolderTest::fileWithAnotherNameKeepsItsBytes_data()
 {
     QTest::addColumn<QString>("call");
     QTest::newRow("folder wipe") << "WipeFolder";
-    QTest::newRow("tree wipe") << "WipeFolderTree";
     QTest::newRow("single output removed") << "WipeFile";
 }
 
@@ -114,8 +113,6 @@ void WipeFolderTest::fileWithAnotherNameKeepsItsBytes()
 
     if (call == "WipeFolder") {
         FolderWiper().WipeFolder("Velmora");
-    } else if (call == "WipeFolderTree") {
-        FolderWiper().WipeFolderTree(tempPath("Velmora"));
     } else {
         FolderWiper().WipeFile(output);
         FolderWiper().WipeFile(alone);

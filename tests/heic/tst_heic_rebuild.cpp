@@ -1,5 +1,4 @@
 #include "file_open.h"
-#include "fuzz_seed.h"
 #include "global_state.h"
 #include "heic/heic_state.h"
 #include "heic_boxes.h"
@@ -171,7 +170,6 @@ private slots:
     void boxPastEndIsZeroFilled();
     void copyStopsAtUnitPastEnd();
     void copyOfSingleSliceListsNothing();
-    void writeFuzzSeeds();
 };
 
 void HeicRebuildTest::init()
@@ -645,60 +643,6 @@ void HeicRebuildTest::copyOfSingleSliceListsNothing()
     QVERIFY(!QFile::exists(output));
     QVERIFY(g_state.producedFiles.isEmpty());
     QVERIFY(heicRunEnded());
-}
-
-// With PICTAVO_WRITE_SEEDS=<folder>, writes small files of every shape the
-// repair accepts as seeds for the HEIC fuzz target, for each of its modes:
-// the repair, the repair with a different sample, with the stop flag set and
-// with failing writes.
-void HeicRebuildTest::writeFuzzSeeds()
-{
-    const QString folder = qEnvironmentVariable("PICTAVO_WRITE_SEEDS");
-    if (folder.isEmpty())
-        QSKIP("PICTAVO_WRITE_SEEDS is not set");
-    enum Mode : quint8 { Same, Sample, Stop, Writes };
-    struct Shape { const char* name; O order; int slices; int entries; };
-    const Shape shapes[] = {
-        {"meta_first_standard", O::MetaFirst, 48, 52},
-        {"meta_first_standard_selfie", O::MetaFirst, 6, 9},
-        {"mdat_first_three_ratio_four", O::MdatFirst, 49, 51},
-        {"mdat_first_full_photo_selfie", O::MdatFirst, 22, 24},
-        {"mdat_first_three_ratio_four_items_below_slices", O::MdatFirst, 71, 51},
-    };
-    auto build = [](const Shape& shape, int bodySize) {
-        HeicFixtureRecipe recipe = idrSliceRecipe(shape.order, shape.slices, shape.entries);
-        for (HevcUnitRecipe& unit : recipe.units)
-            unit.bodySize = bodySize;
-        return buildHeicFixture(recipe).bytes;
-    };
-    auto put = [&](const QString& name, const QByteArray& seed) {
-        QVERIFY(writeFileBytes(folder + QLatin1Char('/') + name, seed));
-    };
-    for (const Shape& shape : shapes) {
-        const QString name = QLatin1String(shape.name);
-        const QByteArray damaged = build(shape, 4);
-        // A sample of the same device: the same boxes, other image data.
-        const QByteArray sample = build(shape, 6);
-        put(name, fuzzSeed(Same, 0, damaged));
-        put(name + "_sample", fuzzSeed(Sample, quint16(sample.size()), sample + damaged));
-        put(name + "_writes", fuzzSeed(Writes, quint16(damaged.size() / 32), damaged));
-    }
-    const QByteArray damaged = build(shapes[0], 4);
-    put("meta_first_standard_stop", fuzzSeed(Stop, quint16(damaged.size()), damaged + damaged));
-
-    // Grid photos made by the real encoder, whose rebuilds reach the decode
-    // check: one with its iloc box lost, one with its whole meta box lost
-    // and a photo of another scene as the sample.
-    for (const O order : {O::MetaFirst, O::MdatFirst}) {
-        const QString name = order == O::MetaFirst ? QStringLiteral("grid_photo_meta_first")
-                                                   : QStringLiteral("grid_photo_mdat_first");
-        const HeicPhoto photo = makeHeicPhoto(order, 1);
-        const HeicPhoto sample = makeHeicPhoto(order, 2);
-        QVERIFY2(photo.error.isEmpty() && sample.error.isEmpty(), qPrintable(photo.error + sample.error));
-        put(name, fuzzSeed(Same, 0, withPayloadZeroed(photo.bytes, "iloc", 12)));
-        put(name + "_sample", fuzzSeed(Sample, quint16(sample.bytes.size()),
-                                       sample.bytes + withPayloadZeroed(photo.bytes, "meta", 8)));
-    }
 }
 
 QTEST_GUILESS_MAIN(HeicRebuildTest)

@@ -56,7 +56,7 @@ private:
     int m_answers = 0;
     bool m_overdueReported = false;
     bool m_detached = false;
-    uint m_armedLoopLevel;
+    int m_armedLoopLevel;
     QByteArray m_testFunction;
     QByteArray m_dataTag;
     QDeadlineTimer m_deadline;

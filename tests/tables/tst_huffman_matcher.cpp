@@ -3,7 +3,6 @@
 #include "tables/huffman/hoffmann.h"
 #include "tables/huffman/known_dht_segment.h"
 #include "tables/huffman/typical_huffman_tables.h"
-#include "temp_file.h"
 
 #include <QtTest>
 
@@ -55,7 +54,6 @@ private slots:
     void missAfterHitKeepsTheBuffer();
     void headerPositionsOutsideTheEntry_data();
     void headerPositionsOutsideTheEntry();
-    void writeFuzzSeeds();
 };
 
 void HuffmanMatcherTest::init()
@@ -215,33 +213,6 @@ void HuffmanMatcherTest::headerPositionsOutsideTheEntry()
     g_state.dhtSegmentCount = 1;
     Hoffmann().MatchKnownTable(prefix, 418);
     QCOMPARE(g_state.dhtReplacementSize, replaced ? 420 : 0);
-}
-
-// With PICTAVO_WRITE_SEEDS=<dir>, writes one fuzz seed per catalogue entry in
-// the fuzz target's input layout: segment count, table positions, table
-// headers, length field, segment bytes.
-void HuffmanMatcherTest::writeFuzzSeeds()
-{
-    const QString dir = qEnvironmentVariable("PICTAVO_WRITE_SEEDS");
-    if (dir.isEmpty())
-        QSKIP("PICTAVO_WRITE_SEEDS is not set");
-    int index = 0;
-    for (const KnownDhtSegment& entry : kKnownDhtSegments) {
-        const QByteArray segment(reinterpret_cast<const char*>(entry.segment), entry.size());
-        fillDhtTableHeaders(segment);
-        auto appendLe32 = [](QByteArray& bytes, quint32 value) {
-            for (int shift = 0; shift < 32; shift += 8)
-                bytes.append(char(value >> shift));
-        };
-        QByteArray seed(1, entry.holdsSeveralTables() ? 1 : 2);
-        for (qint32 offset : g_state.dhtTableOffset)
-            appendLe32(seed, quint32(offset));
-        seed.append(reinterpret_cast<const char*>(g_state.dhtTableHeader), 51);
-        appendLe32(seed, entry.lengthField());
-        seed.append(segment.left(29));
-        const QString name = QString("%1/fuzz_tables_huffman/entry_%2").arg(dir).arg(++index, 3, 10, QChar('0'));
-        QVERIFY(writeFileBytes(name, seed));
-    }
 }
 
 QTEST_GUILESS_MAIN(HuffmanMatcherTest)

@@ -540,7 +540,7 @@ void UpdateCheckTest::offerLayout()
     QTEST(offer.size(), "size");
     QTEST(offer.UpdateButton->geometry(), "updateButton");
     QTEST(offer.CancelButton->geometry(), "cancelButton");
-    QTEST(offer.label_2->pixmap() && !offer.label_2->pixmap()->isNull(), "background");
+    QTEST(!offer.label_2->pixmap(Qt::ReturnByValue).isNull(), "background");
 }
 
 void UpdateCheckTest::offerEdgesAlign_data()
@@ -565,10 +565,10 @@ void UpdateCheckTest::offerEdgesAlign()
     QCOMPARE(buttonsEnd, offer.textEdit->geometry().right());
 
     const QLabel* background = offer.label_2;
-    QVERIFY(background->pixmap());
+    const QPixmap pixmap = background->pixmap(Qt::ReturnByValue);
+    QVERIFY(!pixmap.isNull());
     const QRect picture =
-        background->style()->itemPixmapRect(background->contentsRect(), int(background->alignment()),
-                                            *background->pixmap());
+        background->style()->itemPixmapRect(background->contentsRect(), int(background->alignment()), pixmap);
     QCOMPARE(background->mapTo(&offer, picture.topLeft()).y(), 0);
 }
 

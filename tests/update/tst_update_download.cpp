@@ -732,7 +732,7 @@ void UpdateDownloadTest::layout()
     QDownloadApp download(nullptr);
     QTEST(download.size(), "size");
     QTEST(download.InfoLabel->height(), "infoHeight");
-    QVERIFY(download.label->pixmap() && !download.label->pixmap()->isNull());
+    QVERIFY(!download.label->pixmap(Qt::ReturnByValue).isNull());
     QVERIFY(download.RestartLabel->isHidden());
     QVERIFY(download.windowFlags().testFlag(Qt::FramelessWindowHint));
 }

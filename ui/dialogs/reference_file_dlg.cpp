@@ -135,11 +135,6 @@ void ReferenceFileDlg::showEvent(QShowEvent* event)
     FramelessDialog::showEvent(event);
 }
 
-void ReferenceFileDlg::OnHideDialog()
-{
-    hide();
-}
-
 void ReferenceFileDlg::OnCancle()
 {
     close();

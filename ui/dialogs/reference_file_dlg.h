@@ -27,7 +27,6 @@ protected:
 
 private slots:
     void OnBrowseRefrenceFile();
-    void OnHideDialog();
     void OnCancle();
 
 private:

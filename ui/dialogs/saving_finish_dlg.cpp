@@ -6,7 +6,6 @@
 #include "save_dialog_layouts.h"
 #include "shell_open.h"
 
-#include <QDebug>
 #include <QPixmap>
 #include <QRegion>
 
@@ -82,7 +81,6 @@ void SavingFinishDlg::OnOK()
 
 void SavingFinishDlg::ShowDestPath()
 {
-    qDebug() << g_state.dialogPath;
     platform::openInShell(g_state.dialogPath);
 }
 

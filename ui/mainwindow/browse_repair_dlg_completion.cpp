@@ -16,7 +16,6 @@
 #include "stop_dlg.h"
 #include "window_frame.h"
 
-#include <QDebug>
 #include <QFileInfo>
 #include <QTreeWidgetItemIterator>
 
@@ -140,8 +139,6 @@ void BrowseRepairDlg::OnAbortProcess()
         const unsigned int status = RowStatusOf(*it);
         SaveRepairBtn->setEnabled(status != RowStopped && status != RowFailed);
     }
-    if (m_repairThread.isRunning())
-        qDebug() << "Thread still Running";
     for (QWidget* widget : std::initializer_list<QWidget*>{checkBox1_2, label_2, SelectAll_labl, ShowLabl})
         widget->setEnabled(true);
 

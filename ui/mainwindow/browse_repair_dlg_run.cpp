@@ -14,7 +14,6 @@
 #include "wipe_folder.h"
 #include "work_subfolder.h"
 
-#include <QDebug>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QTreeWidgetItem>
@@ -165,7 +164,6 @@ bool NormalRun::processFileRow(FileState& file)
 
     const QString path = file.row->path;
     const QFileInfo info(path);
-    qDebug() << path;
     g_state.inputPath = path;
     g_state.fileName = QLatin1Char('/') + info.fileName();
     g_state.fileSuffix = info.suffix();
