@@ -15,7 +15,6 @@
 #include <QVector>
 
 #include <algorithm>
-#include <future>
 
 namespace {
 
@@ -115,14 +114,14 @@ bool evidenceAllows(const ScanEvidence& evidence, const McuBorders& borders)
 bool imageDecodes(const QString& path, DataEnd end)
 {
     const qint64 started = BoundedDecoder::threadCpuNs();
-    // The walk reads the data on a thread of its own while the picture is
-    // decoded: each is about one pass over the data.
-    std::future<ScanEvidence> walk = std::async(std::launch::async, walkScans, path, end);
+    ScanWalkBeside walk(path, end);
     BoundedDecoder decoder(path);
     EighthPicture picture;
     McuBorders borders;
     const bool decoded = decoder.readPicture(picture, borders, PictureDetail::Quick);
-    const ScanEvidence evidence = walk.get();
+    if (!decoded)
+        walk.cancel();
+    const ScanEvidence evidence = walk.result();
     if (!decoded
         || damagedTablesUsed(path, decoder,
                              tooSmallToJudgeTables(int(decoder.info().MCUs_per_row),

@@ -327,12 +327,13 @@ bool mendQuantTables(const QString& path, const QVector<SuspectQuantTable>& susp
     table_verdicts::forgetAll();
     if (suspects.isEmpty())
         return true;
+    ScanWalkBeside walk(path, end);
     BoundedDecoder image(path);
     // Too small a picture proves no value wrong, nor do scan data whose
     // codes fall out of step: the tables stay, and the decode check judges.
     if (!image.readCoefficients()
         || tooSmallToJudgeTables(int(image.info().MCUs_per_row), int(image.info().total_iMCU_rows))
-        || walkScans(path, end).codesOutOfStep)
+        || walk.result().codesOutOfStep)
         return true;
     // The blocks' spread is measured once for both the mend and the
     // verdict on its outcome.

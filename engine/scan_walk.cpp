@@ -9,12 +9,15 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <vector>
 
 namespace {
 
 // MCUs walked between two looks at the CPU time and the stop request.
 constexpr int kMcusBetweenLooks = 1024;
+// The memory the walk's record of a frame's blocks may take.
+constexpr qint64 kMostMemory = qint64(128) << 20;
 
 struct Component {
     int id = 0;
@@ -56,8 +59,8 @@ enum class Interval { Intact, Damaged, Cut };
 
 class ScanWalk {
 public:
-    ScanWalk(FileWindow& file, DataEnd end)
-        : m_file(file), m_end(end), m_startNs(BoundedDecoder::threadCpuNs()),
+    ScanWalk(FileWindow& file, DataEnd end, const std::atomic<bool>& cancelled)
+        : m_file(file), m_end(end), m_cancelled(cancelled), m_startNs(BoundedDecoder::threadCpuNs()),
           m_cpuLimitNs(m_startNs + BoundedDecoder::cpuBoundFor(0, 0))
     {
     }
@@ -85,6 +88,7 @@ private:
 
     FileWindow& m_file;
     DataEnd m_end;
+    const std::atomic<bool>& m_cancelled;
     qint64 m_startNs;
     qint64 m_cpuLimitNs; // the least bound until the frame is read
     ScanEvidence m_evidence;
@@ -110,7 +114,7 @@ int extend(int value, int size)
 
 bool ScanWalk::outOfTime() const
 {
-    return BoundedDecoder::threadCpuNs() > m_cpuLimitNs || g_state.stopRequested != 0;
+    return BoundedDecoder::threadCpuNs() > m_cpuLimitNs || g_state.stopRequested != 0 || m_cancelled;
 }
 
 bool ScanWalk::readTables(qint64 at, int length)
@@ -190,6 +194,12 @@ bool ScanWalk::readFrame(quint8 code, qint64 at, int length)
     qint64 blocks = 0;
     for (const Component& c : frame.components)
         blocks += qint64(c.blocksWide) * c.blocksHigh;
+    // A level of every block, and for a progressive frame the coefficients
+    // coded in it so far: more than a frame within the decoder's pixel
+    // limit needs is not taken, whatever a header declares.
+    if (blocks * (frame.progressive ? qint64(sizeof(qint32) + sizeof(quint64)) : qint64(sizeof(qint32)))
+        > kMostMemory)
+        return false;
     m_cpuLimitNs = m_startNs + BoundedDecoder::cpuBoundFor(blocks, m_file.size());
     for (const Component& c : frame.components) {
         ComponentLevels levels;
@@ -573,7 +583,7 @@ ScanEvidence ScanWalk::run()
 
 } // namespace
 
-ScanEvidence walkScans(const QString& path, DataEnd end)
+ScanEvidence walkScans(const QString& path, DataEnd end, const std::atomic<bool>& cancelled)
 {
     FILE* file = platform::openFile(path, "rb");
     if (!file)
@@ -581,8 +591,21 @@ ScanEvidence walkScans(const QString& path, DataEnd end)
     ScanEvidence evidence;
     {
         FileWindow window(file);
-        evidence = ScanWalk(window, end).run();
+        evidence = ScanWalk(window, end, cancelled).run();
     }
     std::fclose(file);
     return evidence;
+}
+
+ScanWalkBeside::ScanWalkBeside(const QString& path, DataEnd end)
+    : m_walk(std::async(std::launch::async, [this, path, end] { return walkScans(path, end, m_cancelled); }))
+{
+}
+
+ScanWalkBeside::~ScanWalkBeside()
+{
+    if (m_walk.valid()) {
+        cancel();
+        m_walk.wait();
+    }
 }

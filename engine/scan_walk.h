@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <atomic>
+#include <future>
 #include <vector>
 
 // The DC levels of one component's blocks as the data give them, times
@@ -59,6 +61,26 @@ struct ScanEvidence {
 
 // Walks the scans of the JPEG file at `path` within the CPU time a decode
 // of its frame may take (see BoundedDecoder::cpuBoundFor; nothing is walked
-// past it, nor after a stop request). With DataEnd::MayEndEarly, data that
-// run out at the file's end are its cut, not damage.
-ScanEvidence walkScans(const QString& path, DataEnd end);
+// past it, nor after a stop request or once `cancelled` is set). With
+// DataEnd::MayEndEarly, data that run out at the file's end are its cut,
+// not damage.
+ScanEvidence walkScans(const QString& path, DataEnd end, const std::atomic<bool>& cancelled);
+
+// The walk of a file on a thread of its own, for a caller that decodes the
+// same file meanwhile: each is about one pass over the data. Leaving the
+// scope before the result was taken cancels the walk and waits for it.
+class ScanWalkBeside {
+public:
+    ScanWalkBeside(const QString& path, DataEnd end);
+    ~ScanWalkBeside();
+    ScanWalkBeside(const ScanWalkBeside&) = delete;
+    ScanWalkBeside& operator=(const ScanWalkBeside&) = delete;
+
+    // Ends the walk early: its result tells nothing.
+    void cancel() { m_cancelled = true; }
+    ScanEvidence result() { return m_walk.get(); }
+
+private:
+    std::atomic<bool> m_cancelled{false};
+    std::future<ScanEvidence> m_walk;
+};

@@ -1,0 +1,168 @@
+// The walk of a JPEG's entropy-coded data: what intact, damaged and cut
+// data show of themselves, the same levels for every lossless coding of a
+// picture, and the bounds a crafted header or a cancel put on it.
+#include "jpeg_fixture.h"
+#include "photo_fixture.h"
+#include "program_output.h"
+#include "repair_run.h"
+#include "scan_walk.h"
+#include "temp_file.h"
+
+#include <QDir>
+#include <QTest>
+
+#include <cmath>
+
+namespace {
+
+const QStringList kCamera = {"-quality", "90"};
+
+QByteArray camera(const QStringList& more = {})
+{
+    return fixture::cjpegJpeg(fixture::photoPicture(320, 240, 5), kCamera + more);
+}
+
+// The photo recoded by jpegtran with `options`: the same coefficients,
+// hence the same pixels, in another coding.
+QByteArray recoded(const QByteArray& jpeg, const QStringList& options)
+{
+    const QString path = QDir::tempPath() + "/recode.jpg";
+    writeFileBytes(path, jpeg);
+    QString error;
+    return programOutput("jpegtran", options + QStringList(path), &error);
+}
+
+// A place in the third restart interval of the first scan, a few bytes
+// after the marker that starts it.
+int insideThirdInterval(const QByteArray& jpeg)
+{
+    const int scan = jpeg.indexOf(QByteArray("\xFF\xDA", 2));
+    return jpeg.indexOf(QByteArray("\xFF\xD1", 2), scan) + 6;
+}
+
+QByteArray withRun(QByteArray jpeg, int at, int length)
+{
+    for (int i = 0; i < length; ++i)
+        jpeg[at + i] = char(0xA7);
+    return jpeg;
+}
+
+ScanEvidence walk(const QByteArray& jpeg, DataEnd end)
+{
+    const QString path = QDir::tempPath() + "/walked.jpg";
+    writeFileBytes(path, jpeg);
+    const std::atomic<bool> going{false};
+    return walkScans(path, end, going);
+}
+
+} // namespace
+
+class ScanWalkTest : public QObject {
+    Q_OBJECT
+private slots:
+    void dataShowWhatTheyAre_data();
+    void dataShowWhatTheyAre();
+    void losslessCodingsGiveTheSameLevels_data();
+    void losslessCodingsGiveTheSameLevels();
+    void cancelEndsTheWalk();
+};
+
+void ScanWalkTest::dataShowWhatTheyAre_data()
+{
+    QTest::addColumn<QByteArray>("intact");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<bool>("mayEndEarly");
+    QTest::addColumn<bool>("walked");
+    QTest::addColumn<bool>("damaged");
+    QTest::addColumn<double>("damagedShare"); // of the scan's MCUs
+    QTest::addColumn<bool>("cut");
+
+    const QByteArray baseline = camera();
+    const QByteArray restarts = camera({"-restart", "1"});
+    for (const auto& coding : {std::make_pair("baseline", baseline), std::make_pair("restart every row", restarts),
+                               std::make_pair("progressive", camera({"-progressive"})),
+                               std::make_pair("optimised", camera({"-optimize"}))}) {
+        QTest::addRow("%s, intact", coding.first) << coding.second << coding.second << false << true << false << 0.0
+                                                   << false;
+    }
+    // A garbled stretch inside one restart interval of the 15 rows of MCUs:
+    // the decoder starts afresh at the next marker, so the damage stays in
+    // that interval. Without restart markers the whole scan is unplaced.
+    QTest::newRow("restart every row, a run garbled in one interval")
+        << restarts << withRun(restarts, insideThirdInterval(restarts), 16) << false << true << true << 1.0 / 15
+        << false;
+    const int middle = baseline.indexOf(QByteArray("\xFF\xDA", 2)) + baseline.size() / 3;
+    QTest::newRow("baseline, a run garbled")
+        << baseline << withRun(baseline, middle, 16) << false << true << true << 1.0 << false;
+    // A file cut short: what its data gave is read, the rest is missing.
+    QByteArray cut = baseline.left(baseline.size() * 2 / 3);
+    QTest::newRow("cut, the file may end early") << baseline << cut << true << true << false << 0.0 << true;
+    QTest::newRow("cut, the image was all there was") << baseline << cut << false << true << true << 1.0 << false;
+    // A header declaring a frame far past the pixel limit: the walk keeps no
+    // record of its blocks and leaves it to the decoder's bounds.
+    const QByteArray declared = fixture::progressiveJpegDeclaring(64250, 64250);
+    QTest::newRow("a tiny file declaring 64250 x 64250")
+        << declared << declared << false << false << false << 0.0 << false;
+}
+
+void ScanWalkTest::dataShowWhatTheyAre()
+{
+    QFETCH(QByteArray, intact);
+    QFETCH(QByteArray, input);
+    QFETCH(bool, mayEndEarly);
+    QFETCH(bool, walked);
+    QFETCH(bool, damaged);
+    QFETCH(double, damagedShare);
+    QFETCH(bool, cut);
+    if (input != intact)
+        QVERIFY2(repairrun::decode(input) != repairrun::decode(intact), "the damage leaves the picture as it was");
+
+    const ScanEvidence evidence = walk(input, mayEndEarly ? DataEnd::MayEndEarly : DataEnd::Complete);
+
+    QCOMPARE(evidence.walked, walked);
+    QCOMPARE(evidence.damaged, damaged);
+    QVERIFY2(std::abs(evidence.damagedShare - damagedShare) < 1e-6,
+             qPrintable(QString("damaged share %1").arg(evidence.damagedShare)));
+    QCOMPARE(evidence.cut, cut);
+}
+
+void ScanWalkTest::losslessCodingsGiveTheSameLevels_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::newRow("restart every row") << QStringList({"-restart", "1"});
+    QTest::newRow("restart every 4 MCUs") << QStringList({"-restart", "4B"});
+    QTest::newRow("progressive") << QStringList("-progressive");
+    QTest::newRow("optimised") << QStringList("-optimize");
+}
+
+// The levels the picture measures are judged on come from the coefficients,
+// which a lossless recoding keeps: the same for every coding.
+void ScanWalkTest::losslessCodingsGiveTheSameLevels()
+{
+    QFETCH(QStringList, options);
+    const QByteArray original = camera({"-sample", "2x2"});
+    const QByteArray other = recoded(original, options);
+    QVERIFY2(!other.isEmpty(), "jpegtran wrote the recoding");
+    QVERIFY(other != original);
+    QCOMPARE(repairrun::decode(other), repairrun::decode(original));
+
+    const ScanEvidence first = walk(original, DataEnd::Complete);
+    const ScanEvidence second = walk(other, DataEnd::Complete);
+
+    QVERIFY(first.walked && second.walked && !first.damaged && !second.damaged);
+    QCOMPARE(second.levels.size(), first.levels.size());
+    for (std::size_t c = 0; c < first.levels.size(); ++c)
+        QCOMPARE(second.levels[c].levels, first.levels[c].levels);
+}
+
+void ScanWalkTest::cancelEndsTheWalk()
+{
+    const QString path = QDir::tempPath() + "/cancelled.jpg";
+    writeFileBytes(path, camera());
+    const std::atomic<bool> cancelled{true};
+
+    QVERIFY(!walkScans(path, DataEnd::Complete, cancelled).walked);
+}
+
+QTEST_MAIN(ScanWalkTest)
+#include "tst_scan_walk.moc"
