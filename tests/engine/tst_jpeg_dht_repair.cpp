@@ -2,8 +2,8 @@
 // engine and checked by decoding: the standard tables are found in one
 // segment that holds them all as well as in one segment each, also when their
 // code counts are garbled.
+#include "engine/run/global_state.h"
 #include "fuzz_seed.h"
-#include "global_state.h"
 #include "huffman_lookup.h"
 #include "jpeg_fixture.h"
 #include "repair_run.h"

@@ -3,8 +3,8 @@
 // come out restored or fail, never listed with a wrong picture.
 #include "dqt_damage.h"
 #include "encoder_tables.h"
+#include "engine/run/global_state.h"
 #include "fuzz_seed.h"
-#include "global_state.h"
 #include "jpeg_fixture.h"
 #include "photo_fixture.h"
 #include "repair_run.h"
