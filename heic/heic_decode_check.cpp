@@ -1,7 +1,7 @@
 #include "heic_decode_check.h"
 
 #include "box_walk.h"
-#include "engine/check/bounded_decoder.h"
+#include "engine/check/decode_limits.h"
 #include "engine/run/global_state.h"
 #include "hevc_picture_size.h"
 

@@ -1,6 +1,6 @@
 #include "hevc_tile_decode.h"
 
-#include "engine/check/bounded_decoder.h"
+#include "engine/check/decode_limits.h"
 #include "engine/run/global_state.h"
 #include "hevc_bits.h"
 #include "hevc_entry_points.h"

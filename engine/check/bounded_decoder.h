@@ -1,8 +1,9 @@
 #pragma once
 
-#include "engine/file_io/file_window.h"
+#include "engine/check/decode_limits.h"
 #include "engine/check/jpeg_file_source.h"
 #include "engine/check/mcu_borders.h"
+#include "engine/file_io/file_window.h"
 
 #include <QString>
 
@@ -15,9 +16,6 @@
 extern "C" {
 #include <jpeglib.h>
 }
-
-// Frames with more pixels than this are not decoded.
-constexpr qint64 kMaxDecodedPixels = qint64(1) << 27;
 
 // The CPU time a decode may take per block of the frame `info` has read, in
 // nanoseconds, by what the JPEG library needs for the frame's coding.

@@ -1,4 +1,4 @@
-#include "engine/check/bounded_decoder.h"
+#include "engine/check/decode_limits.h"
 #include "engine/run/global_state.h"
 #include "heic/grid_photo.h"
 #include "heic/heic_decode_check.h"
