@@ -1,6 +1,6 @@
 #include "browse_repair_dlg.h"
+#include "engine/run/global_state.h"
 #include "font_substitutes.h"
-#include "global_state.h"
 #include "q_check_update.h"
 #include "single_instance.h"
 #include "startup.h"

@@ -4,7 +4,7 @@
 // same run: the check holds the coefficients the decoder needs, not the
 // file. Also prints the check's peak against the coefficients' bytes and
 // the file's size.
-#include "decode_check.h"
+#include "engine/check/decode_check.h"
 #include "file_open.h"
 #include "peak_memory.h"
 #include "informational.h"

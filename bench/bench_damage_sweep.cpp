@@ -10,7 +10,7 @@
 // quantization values mended; the cases off their goal are named.
 
 #include "check_set.h"
-#include "global_state.h"
+#include "engine/run/global_state.h"
 #include "jpeg_fixture.h"
 #include "photo_fixture.h"
 #include "repair_run.h"

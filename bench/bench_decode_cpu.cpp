@@ -6,8 +6,8 @@
 // block, its ratio to the need of Huffman progressive coding measured in the
 // same run, and the room: the allowance per block over the need. Target: a
 // room of at least 3 in every coding, for a slow or busy machine.
-#include "bounded_decoder.h"
-#include "mcu_borders.h"
+#include "engine/check/bounded_decoder.h"
+#include "engine/check/mcu_borders.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -5,12 +5,12 @@
 // of the same photo, also with a sample; a sample padded to 250 MB must
 // raise the repair's peak memory by at most a fifth over the unpadded one.
 
+#include "engine/run/global_state.h"
+#include "engine/run/jpg_repair.h"
 #include "file_open.h"
-#include "global_state.h"
 #include "heic/heic_decode_check.h"
 #include "heic/heic_state.h"
 #include "heic_photo.h"
-#include "jpg_repair.h"
 #include "peak_memory.h"
 #include "temp_file.h"
 #include "informational.h"

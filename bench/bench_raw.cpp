@@ -8,11 +8,11 @@
 // (an erased card) or FF 3F pairs (14-bit samples clipped at 0x3FFF). ARW
 // stands for the formats that scan the file once, RW2 for those that search
 // it for an Exif JPEG before the fallback scan.
-#include "peak_memory.h"
+#include "engine/run/global_state.h"
+#include "engine/run/jpg_repair.h"
 #include "file_open.h"
-#include "global_state.h"
-#include "jpg_repair.h"
 #include "informational.h"
+#include "peak_memory.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -7,14 +7,14 @@
 // memory the decode check takes for a tiny progressive file that declares
 // 64250 x 64250 pixels; and the time of RepairFile and of the advanced repair
 // on inputs dense in FF bytes, against one read of the same file.
-#include "decode_check.h"
+#include "engine/check/decode_check.h"
+#include "engine/run/global_state.h"
+#include "engine/run/jpg_repair.h"
+#include "engine/run/save_file.h"
+#include "engine/work_folder/wipe_folder.h"
 #include "peak_memory.h"
 #include "repair_once.h"
-#include "global_state.h"
 #include "informational.h"
-#include "jpg_repair.h"
-#include "save_file.h"
-#include "wipe_folder.h"
 
 // The EXIF thumbnail segment and the oversized frame are built by the same
 // code the tests use.

@@ -3,10 +3,10 @@
 // that JPEG with its scan data replaced by FF 00 pairs (stuffed FF bytes, the
 // densest data the scan steps over) and by FF bytes only (erased memory,
 // where the scan lists stray pairs up to its bound).
+#include "engine/run/global_state.h"
+#include "engine/run/jpg_repair.h"
+#include "engine/structure/segment_lists.h"
 #include "file_open.h"
-#include "global_state.h"
-#include "jpg_repair.h"
-#include "segment_lists.h"
 #include "informational.h"
 
 #include <QByteArray>

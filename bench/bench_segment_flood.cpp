@@ -2,11 +2,11 @@
 // million empty comment segments; 450,000 tiny images after a photo) against
 // its peak on the plain photo, each measured in a child process of its own
 // in the same run. Target: at most 64 MB above the plain photo's peak.
+#include "engine/run/global_state.h"
+#include "engine/run/jpg_repair.h"
+#include "engine/run/save_file.h"
 #include "peak_memory.h"
 #include "repair_once.h"
-#include "global_state.h"
-#include "jpg_repair.h"
-#include "save_file.h"
 #include "informational.h"
 
 #include <QBuffer>

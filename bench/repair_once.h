@@ -1,7 +1,7 @@
 #pragma once
 
-#include "global_state.h"
-#include "jpg_repair.h"
+#include "engine/run/global_state.h"
+#include "engine/run/jpg_repair.h"
 
 #include <QFileInfo>
 #include <QString>

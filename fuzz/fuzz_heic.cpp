@@ -11,12 +11,12 @@
 //   judge   the check of a rebuilt photo run on the body itself (its grid
 //           read from its item boxes, its tiles decoded one by one), as
 //           after a rebuild without and (odd first parameter) with a sample.
+#include "engine/run/global_state.h"
+#include "engine/run/jpg_repair.h"
 #include "file_size_limit.h"
 #include "fuzz_input.h"
-#include "global_state.h"
 #include "heic/heic_state.h"
 #include "heic/rebuilt_photo_check.h"
-#include "jpg_repair.h"
 
 #include <QCoreApplication>
 #include <QDir>

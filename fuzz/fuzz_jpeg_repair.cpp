@@ -12,12 +12,12 @@
 //           or with a work folder that cannot be written into.
 // Every mode runs in this one process after the others, so state left
 // behind by one input shows in the next.
+#include "engine/run/global_state.h"
+#include "engine/run/jpg_repair.h"
+#include "engine/run/save_file.h"
+#include "engine/work_folder/scratch_folder.h"
 #include "file_size_limit.h"
 #include "fuzz_input.h"
-#include "global_state.h"
-#include "jpg_repair.h"
-#include "save_file.h"
-#include "scratch_folder.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,11 +1,11 @@
 // Drives the three marker scanners and the segment order check over
 // arbitrary bytes, set up the way the per-file entry sets up a JPEG.
+#include "engine/run/global_state.h"
+#include "engine/run/jpg_repair.h"
+#include "engine/structure/marker_order.h"
+#include "engine/structure/segment_lists.h"
 #include "file_open.h"
 #include "flood_input.h"
-#include "global_state.h"
-#include "jpg_repair.h"
-#include "marker_order.h"
-#include "segment_lists.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

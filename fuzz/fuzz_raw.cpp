@@ -1,8 +1,8 @@
 // Feeds arbitrary bytes to the RAW and TIFF preview extractors. The input's
 // first line names the suffix that picks the extractor (e.g. "CR2"); the rest
 // is written to a file of that suffix and extracted into a scratch work folder.
-#include "global_state.h"
-#include "jpg_repair.h"
+#include "engine/run/global_state.h"
+#include "engine/run/jpg_repair.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

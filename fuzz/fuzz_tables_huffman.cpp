@@ -6,7 +6,7 @@
 // little-endian), three 17-byte table headers, the length field (4 bytes,
 // little-endian), then the segment's bytes (the whole segment for the
 // table-by-table lookup, its leading ones for the matcher).
-#include "global_state.h"
+#include "engine/run/global_state.h"
 #include "tables/huffman/hoffmann.h"
 
 #include <algorithm>

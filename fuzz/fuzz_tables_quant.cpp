@@ -4,7 +4,7 @@
 // Input: length selector, one-table segment count, index (4 bytes), the two
 // fill flags, a prefix length and a class for the direct call, then up to 75
 // signature bytes.
-#include "engine/global_state.h"
+#include "engine/run/global_state.h"
 #include "tables/quantization/quantization.h"
 #include "tables/quantization/quantization_standard_02.h"
 #include "tables/quantization/quantization_standard_15_21_50_others.h"

@@ -1,6 +1,6 @@
 #include "box_at_tag.h"
 
-#include "file_window.h"
+#include "engine/file_io/file_window.h"
 
 QByteArray boxAtTag(FileWindow& file, quint32 tagPos, quint32 largest)
 {

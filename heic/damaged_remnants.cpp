@@ -2,7 +2,7 @@
 
 #include "box_at_tag.h"
 #include "box_walk.h"
-#include "file_window.h"
+#include "engine/file_io/file_window.h"
 #include "grid_photo.h"
 #include "hevc_picture_size.h"
 #include "hvcc_agreement.h"

@@ -1,6 +1,6 @@
 #include "heic_box_order.h"
 
-#include "file_window.h"
+#include "engine/file_io/file_window.h"
 #include "hevc_units.h"
 #include "word_scan.h"
 

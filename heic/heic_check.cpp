@@ -1,10 +1,10 @@
-#include "global_state.h"
+#include "engine/run/global_state.h"
+#include "engine/run/jpg_repair.h"
+#include "file_open.h"
 #include "heic_box_order.h"
 #include "heic_state.h"
 #include "heic_steps.h"
 #include "hevc_units.h"
-#include "jpg_repair.h"
-#include "file_open.h"
 
 namespace {
 

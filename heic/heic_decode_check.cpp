@@ -1,8 +1,8 @@
 #include "heic_decode_check.h"
 
 #include "box_walk.h"
-#include "bounded_decoder.h"
-#include "global_state.h"
+#include "engine/check/decode_limits.h"
+#include "engine/run/global_state.h"
 #include "hevc_picture_size.h"
 
 #include <libheif/heif.h>

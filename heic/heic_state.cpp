@@ -1,6 +1,6 @@
 #include "heic_state.h"
 
-#include "global_state.h"
+#include "engine/run/global_state.h"
 
 #include <QFile>
 

@@ -1,8 +1,8 @@
 #include "heic_writer.h"
 
+#include "engine/file_io/file_window.h"
+#include "engine/run/global_state.h"
 #include "file_position.h"
-#include "file_window.h"
-#include "global_state.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,11 +1,11 @@
+#include "engine/file_io/file_window.h"
+#include "engine/run/global_state.h"
+#include "engine/run/jpg_repair.h"
 #include "file_position.h"
-#include "file_window.h"
-#include "global_state.h"
 #include "heic_state.h"
 #include "heic_steps.h"
 #include "heic_writer.h"
 #include "hevc_units.h"
-#include "jpg_repair.h"
 #include "rebuilt_photo_check.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "hevc_tile_decode.h"
 
-#include "bounded_decoder.h"
-#include "global_state.h"
+#include "engine/check/decode_limits.h"
+#include "engine/run/global_state.h"
 #include "hevc_bits.h"
 #include "hevc_entry_points.h"
 #include "hevc_picture_size.h"

@@ -1,9 +1,9 @@
 #include "hevc_units.h"
 
-#include "file_window.h"
-#include "global_state.h"
+#include "engine/file_io/file_window.h"
+#include "engine/run/global_state.h"
+#include "engine/run/jpg_repair.h"
 #include "heic_state.h"
-#include "jpg_repair.h"
 
 #include <algorithm>
 #include <iterator>

@@ -2,8 +2,8 @@
 
 #include "box_at_tag.h"
 #include "box_walk.h"
+#include "engine/file_io/file_window.h"
 #include "exif_block.h"
-#include "file_window.h"
 #include "item_locations.h"
 #include "word_scan.h"
 

@@ -1,6 +1,6 @@
 #include "rebuilt_photo_check.h"
 
-#include "global_state.h"
+#include "engine/run/global_state.h"
 #include "grid_photo.h"
 #include "heic_decode_check.h"
 #include "heic_variants.h"

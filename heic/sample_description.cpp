@@ -1,6 +1,6 @@
 #include "sample_description.h"
 
-#include "file_window.h"
+#include "engine/file_io/file_window.h"
 #include "word_scan.h"
 
 namespace {

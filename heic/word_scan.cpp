@@ -1,8 +1,8 @@
 #include "word_scan.h"
 
-#include "byte_pair_search.h"
-#include "file_window.h"
-#include "global_state.h"
+#include "engine/file_io/byte_pair_search.h"
+#include "engine/file_io/file_window.h"
+#include "engine/run/global_state.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,5 +1,5 @@
-#include "global_state.h"
-#include "jpg_repair.h"
+#include "engine/run/global_state.h"
+#include "engine/run/jpg_repair.h"
 #include "preview_extraction.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "jpg_repair.h"
+#include "engine/run/jpg_repair.h"
 #include "maker_note_chain.h"
 #include "replaced_start_preview.h"
 #include "tiff_directory.h"

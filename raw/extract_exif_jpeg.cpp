@@ -1,6 +1,6 @@
 #include "embedded_tiff_header.h"
+#include "engine/run/jpg_repair.h"
 #include "following_jpeg.h"
-#include "jpg_repair.h"
 #include "tiff_directory.h"
 
 // RAW and RW2: the thumbnail ("_2") of the JPEG with an Exif block that the

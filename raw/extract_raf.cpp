@@ -1,5 +1,5 @@
 #include "embedded_tiff_header.h"
-#include "jpg_repair.h"
+#include "engine/run/jpg_repair.h"
 #include "preview_extraction.h"
 #include "tiff_directory.h"
 

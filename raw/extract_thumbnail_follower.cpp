@@ -1,5 +1,5 @@
+#include "engine/run/jpg_repair.h"
 #include "following_jpeg.h"
-#include "jpg_repair.h"
 #include "tiff_directory.h"
 
 // ORF and SRW: a thumbnail ("_2") and the JPEG that follows it ("_1").

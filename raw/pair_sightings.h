@@ -1,6 +1,6 @@
 #pragma once
 
-#include "byte_pair_search.h"
+#include "engine/file_io/byte_pair_search.h"
 
 #include <QtGlobal>
 

@@ -1,9 +1,9 @@
 #include "preview_writer.h"
 
+#include "engine/run/global_state.h"
+#include "engine/run/output_names.h"
+#include "engine/work_folder/wipe_folder.h"
 #include "file_open.h"
-#include "global_state.h"
-#include "output_names.h"
-#include "wipe_folder.h"
 
 #include <QDir>
 #include <QFile>

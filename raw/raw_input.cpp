@@ -1,8 +1,8 @@
 #include "raw_input.h"
 
+#include "engine/run/global_state.h"
+#include "engine/run/input_reads.h"
 #include "file_open.h"
-#include "global_state.h"
-#include "input_reads.h"
 
 #include <algorithm>
 #include <cstring>

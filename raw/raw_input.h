@@ -1,6 +1,6 @@
 #pragma once
 
-#include "file_window.h"
+#include "engine/file_io/file_window.h"
 #include "pair_sightings.h"
 
 #include <QByteArray>

@@ -1,8 +1,8 @@
 #include "q_check_update.h"
 
 #include "dialog_look.h"
+#include "engine/run/global_state.h"
 #include "folder_handle.h"
-#include "global_state.h"
 #include "network_state.h"
 #include "q_download_app.h"
 #include "q_show_update.h"

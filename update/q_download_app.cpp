@@ -1,7 +1,7 @@
 #include "q_download_app.h"
 
+#include "engine/run/global_state.h"
 #include "folder_handle.h"
-#include "global_state.h"
 #include "program_launch.h"
 #include "repair_finish_dialog.h"
 #include "settings_store.h"

@@ -1,9 +1,9 @@
 #include "update_files.h"
 
-#include "global_state.h"
+#include "engine/run/global_state.h"
+#include "engine/work_folder/stale_folders.h"
 #include "folder_handle.h"
 #include "settings_store.h"
-#include "stale_folders.h"
 #include "temp_folder.h"
 
 #include <QCoreApplication>

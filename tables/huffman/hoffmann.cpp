@@ -1,6 +1,6 @@
 #include "hoffmann.h"
 
-#include "global_state.h"
+#include "engine/run/global_state.h"
 #include "known_dht_segment.h"
 
 #include <cstring>

@@ -3,7 +3,7 @@
 // tells the class bytes and code counts, whatever the damage left of them.
 #include "hoffmann.h"
 
-#include "global_state.h"
+#include "engine/run/global_state.h"
 #include "typical_huffman_tables.h"
 
 #include <array>

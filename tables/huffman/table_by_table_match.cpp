@@ -4,8 +4,8 @@
 #include "hoffmann.h"
 
 #include "catalogue_tables.h"
-#include "global_state.h"
-#include "huffman_table_check.h"
+#include "engine/check/huffman_table_check.h"
+#include "engine/run/global_state.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,6 +1,6 @@
 #include "prefix_matcher.h"
 
-#include "engine/global_state.h"
+#include "engine/run/global_state.h"
 
 #include <cstring>
 

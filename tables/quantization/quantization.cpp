@@ -1,6 +1,6 @@
 #include "quantization.h"
 
-#include "engine/global_state.h"
+#include "engine/run/global_state.h"
 #include "prefix_matcher.h"
 #include "quantization_standard_02.h"
 #include "quantization_standard_15_21_50_others.h"

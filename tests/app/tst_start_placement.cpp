@@ -3,7 +3,7 @@
 #include "browse_repair_dlg.h"
 #include "close_application_dlg.h"
 #include "dialog_driver.h"
-#include "global_state.h"
+#include "engine/run/global_state.h"
 #include "screen_metrics.h"
 #include "startup.h"
 #include "virtual_display.h"

@@ -1,11 +1,11 @@
-#include "global_state.h"
+#include "engine/run/global_state.h"
 #include "language_rows.h"
 #include "language_table.h"
-#include "single_instance.h"
 #include "scale_steps.h"
+#include "single_instance.h"
 #include "start_scale.h"
-#include "translation_folder.h"
 #include "startup.h"
+#include "translation_folder.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

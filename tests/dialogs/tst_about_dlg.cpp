@@ -1,6 +1,6 @@
 #include "about_dlg.h"
 #include "dialog_driver.h"
-#include "global_state.h"
+#include "engine/run/global_state.h"
 #include "language_rows.h"
 #include "language_table.h"
 #include "repair_finish_dialog.h"

@@ -1,7 +1,7 @@
 #include "back_application_dlg.h"
 #include "close_application_dlg.h"
 #include "dialog_driver.h"
-#include "global_state.h"
+#include "engine/run/global_state.h"
 #include "repair_finish_dialog.h"
 #include "stop_dlg.h"
 

@@ -1,12 +1,12 @@
 #include "advanced_repair_dlg.h"
 #include "dialog_driver.h"
 #include "dialog_look.h"
-#include "global_state.h"
+#include "engine/run/global_state.h"
 #include "language_rows.h"
 #include "language_table.h"
-#include "standalone_dialogs.h"
 #include "reference_file_dlg.h"
 #include "repair_finish_dialog.h"
+#include "standalone_dialogs.h"
 
 #include <QFile>
 #include <QImage>

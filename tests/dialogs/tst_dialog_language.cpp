@@ -2,7 +2,7 @@
 #include "back_application_dlg.h"
 #include "close_application_dlg.h"
 #include "dialog_driver.h"
-#include "global_state.h"
+#include "engine/run/global_state.h"
 #include "language_rows.h"
 #include "language_table.h"
 #include "reference_file_dlg.h"

@@ -1,6 +1,6 @@
 #include "advanced_repair_dlg.h"
 #include "dialog_driver.h"
-#include "global_state.h"
+#include "engine/run/global_state.h"
 #include "reference_file_dlg.h"
 #include "window_frame.h"
 

@@ -1,7 +1,7 @@
 #include "already_exist_file_dlg.h"
 #include "dialog_driver.h"
+#include "engine/run/global_state.h"
 #include "folder_exist.h"
-#include "global_state.h"
 #include "language_rows.h"
 #include "language_table.h"
 #include "saving_finish_dlg.h"

@@ -1,4 +1,4 @@
-#include "byte_pair_search.h"
+#include "engine/file_io/byte_pair_search.h"
 
 #include <QVector>
 #include <QtTest>

@@ -3,7 +3,7 @@
 // are looked at where the file holds them, and data that runs out ends at
 // the file's real end. Real files from cjpeg, checked through the check's
 // own entry.
-#include "decode_check.h"
+#include "engine/check/decode_check.h"
 #include "jpeg_fixture.h"
 #include "photo_fixture.h"
 #include "temp_file.h"

@@ -2,7 +2,7 @@
 // an arithmetic-coded photo gets the room the JPEG library needs for it
 // (bench_decode_cpu measures that room against the need), and a file that
 // declares more blocks than it has bytes gets no more than its bytes allow.
-#include "bounded_decoder.h"
+#include "engine/check/bounded_decoder.h"
 #include "jpeg_fixture.h"
 #include "photo_fixture.h"
 #include "temp_file.h"

@@ -1,14 +1,14 @@
 // The engine's handling of files and disks: its private scratch folder,
 // writes that fail part-way, inputs that are not regular files, one input
 // that holds a great many images, and names at the file system's limits.
+#include "engine/run/global_state.h"
+#include "engine/run/jpg_repair.h"
+#include "engine/work_folder/scratch_folder.h"
 #include "exif_fixture.h"
 #include "file_size_limit.h"
-#include "global_state.h"
 #include "jpeg_fixture.h"
-#include "jpg_repair.h"
 #include "raw_fixture.h"
 #include "repair_run.h"
-#include "scratch_folder.h"
 #include "temp_file.h"
 #include "temp_folder.h"
 

@@ -1,4 +1,4 @@
-#include "file_window.h"
+#include "engine/file_io/file_window.h"
 #include "file_open.h"
 #include "temp_file.h"
 

@@ -1,6 +1,6 @@
-#include "byte_pair_search.h"
+#include "engine/file_io/byte_pair_search.h"
+#include "engine/file_io/file_window.h"
 #include "file_open.h"
-#include "file_window.h"
 #include "temp_file.h"
 
 #include <QDir>

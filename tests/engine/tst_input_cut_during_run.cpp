@@ -4,11 +4,11 @@
 // work folder and none is listed, for JPEG, RAW and HEIC alike. The same run
 // on the uncut file lists its output.
 #include "cut_at_access.h"
-#include "global_state.h"
+#include "engine/run/global_state.h"
+#include "engine/run/jpg_repair.h"
 #include "heic_photo.h"
 #include "heic_run.h"
 #include "jpeg_fixture.h"
-#include "jpg_repair.h"
 #include "raw_fixture.h"
 #include "repair_run.h"
 #include "temp_file.h"

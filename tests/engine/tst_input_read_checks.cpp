@@ -1,13 +1,13 @@
 // An input that shrinks while the engine reads it: the reads that miss bytes
 // are reported, and no output built from them is kept or listed, for JPEG,
 // RAW and HEIC alike; the file fails.
+#include "engine/file_io/file_window.h"
+#include "engine/run/global_state.h"
+#include "engine/run/jpg_repair.h"
 #include "file_open.h"
-#include "file_window.h"
-#include "global_state.h"
 #include "heic/heic_writer.h"
 #include "heic_run.h"
 #include "jpeg_fixture.h"
-#include "jpg_repair.h"
 #include "raw/preview_writer.h"
 #include "raw/raw_input.h"
 #include "repair_run.h"

@@ -3,14 +3,14 @@
 // salvage and the advanced repair left to the run; none is listed as noise.
 // Undamaged photos come out pixel-identical.
 #include "crafted_progressive.h"
-#include "decode_check.h"
 #include "dqt_damage.h"
+#include "engine/check/decode_check.h"
+#include "engine/check/quant_table_check.h"
+#include "engine/run/global_state.h"
+#include "engine/run/jpg_repair.h"
 #include "exif_fixture.h"
-#include "global_state.h"
 #include "jpeg_fixture.h"
-#include "jpg_repair.h"
 #include "photo_fixture.h"
-#include "quant_table_check.h"
 #include "repair_run.h"
 #include "tables/quantization/quality_tables.h"
 #include "tables/quantization/quantization_standard_02.h"

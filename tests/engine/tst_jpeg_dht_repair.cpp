@@ -3,7 +3,7 @@
 // segment that holds them all as well as in one segment each, also when their
 // code counts are garbled.
 #include "dht_damage.h"
-#include "global_state.h"
+#include "engine/run/global_state.h"
 #include "huffman_lookup.h"
 #include "jpeg_fixture.h"
 #include "repair_run.h"

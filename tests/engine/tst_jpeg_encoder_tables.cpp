@@ -3,7 +3,7 @@
 // come out restored or fail, never listed with a wrong picture.
 #include "dqt_damage.h"
 #include "encoder_tables.h"
-#include "global_state.h"
+#include "engine/run/global_state.h"
 #include "jpeg_fixture.h"
 #include "photo_fixture.h"
 #include "repair_run.h"

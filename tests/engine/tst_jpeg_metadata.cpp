@@ -2,10 +2,10 @@
 // segment of its own image, byte for byte and in order, in the repaired
 // photo, in each image of a file of several, in a salvaged photo and in a
 // thumbnail of its own; damaged segments and the MPF index are left out.
+#include "engine/run/global_state.h"
+#include "engine/run/jpg_repair.h"
 #include "exif_fixture.h"
-#include "global_state.h"
 #include "jpeg_fixture.h"
-#include "jpg_repair.h"
 #include "metadata_fixture.h"
 #include "metadata_segments.h"
 #include "repair_run.h"

@@ -5,8 +5,8 @@
 // picture. Real files from the toolkit's and cjpeg's encoders, run through
 // the repair as the app runs it.
 #include "edge_pictures.h"
+#include "engine/run/global_state.h"
 #include "exif_fixture.h"
-#include "global_state.h"
 #include "jpeg_fixture.h"
 #include "photo_fixture.h"
 #include "repair_run.h"

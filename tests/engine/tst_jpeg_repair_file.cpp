@@ -1,13 +1,13 @@
 // The per-file entry end to end: real JPEG files written by the toolkit,
 // damaged in known ways, repaired and checked by decoding the outputs.
-#include "decode_check.h"
+#include "engine/check/decode_check.h"
+#include "engine/run/global_state.h"
+#include "engine/run/jpg_repair.h"
+#include "engine/structure/segment_lists.h"
 #include "exif_fixture.h"
-#include "global_state.h"
 #include "huffman_lookup.h"
 #include "jpeg_fixture.h"
-#include "jpg_repair.h"
 #include "repair_run.h"
-#include "segment_lists.h"
 #include "temp_file.h"
 
 #include <QColorSpace>

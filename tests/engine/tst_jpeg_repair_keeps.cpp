@@ -2,10 +2,10 @@
 // as they are, the photo's EXIF block and XMP packet, and scan data that goes
 // on past marker pairs a card's damage put into it. Checked on real files
 // with the real decoder (djpeg) and exiftool.
+#include "engine/run/global_state.h"
+#include "engine/run/jpg_repair.h"
 #include "exif_fixture.h"
-#include "global_state.h"
 #include "jpeg_fixture.h"
-#include "jpg_repair.h"
 #include "repair_run.h"
 #include "temp_file.h"
 

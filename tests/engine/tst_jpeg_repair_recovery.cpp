@@ -2,10 +2,10 @@
 // under the file's own name; each image after it is saved once by the
 // recovery-mode save. Thumbnails and previews inside APP segments are no
 // images of the file.
+#include "engine/run/global_state.h"
+#include "engine/run/jpg_repair.h"
 #include "exif_fixture.h"
-#include "global_state.h"
 #include "jpeg_fixture.h"
-#include "jpg_repair.h"
 #include "repair_run.h"
 #include "temp_file.h"
 

@@ -1,13 +1,13 @@
 // The rewrite of a scanned image and the copies of the save step, checked
 // byte by byte on files written by the toolkit and damaged on purpose.
+#include "engine/run/global_state.h"
+#include "engine/run/jpg_repair.h"
+#include "engine/run/save_file.h"
+#include "engine/structure/segment_lists.h"
 #include "engine_input.h"
 #include "exif_fixture.h"
 #include "file_open.h"
-#include "global_state.h"
 #include "jpeg_fixture.h"
-#include "jpg_repair.h"
-#include "save_file.h"
-#include "segment_lists.h"
 #include "temp_file.h"
 
 #include <QDir>

@@ -1,10 +1,10 @@
 // Salvage of an invalid JPEG and the advanced repair from a sample, on real
 // files written by the toolkit and damaged in known ways.
+#include "engine/run/global_state.h"
+#include "engine/run/jpg_repair.h"
+#include "engine/structure/segment_lists.h"
 #include "exif_fixture.h"
-#include "global_state.h"
 #include "jpeg_fixture.h"
-#include "jpg_repair.h"
-#include "segment_lists.h"
 #include "temp_file.h"
 
 #include <QDir>

@@ -1,10 +1,10 @@
+#include "engine/run/global_state.h"
+#include "engine/run/jpg_repair.h"
+#include "engine/structure/marker_order.h"
+#include "engine/structure/segment_lists.h"
 #include "engine_input.h"
 #include "file_open.h"
-#include "global_state.h"
 #include "jpeg_fixture.h"
-#include "jpg_repair.h"
-#include "marker_order.h"
-#include "segment_lists.h"
 #include "temp_file.h"
 
 #include <QFile>

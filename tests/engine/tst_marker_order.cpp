@@ -1,7 +1,7 @@
-#include "global_state.h"
-#include "jpeg_markers.h"
-#include "marker_order.h"
-#include "segment_lists.h"
+#include "engine/run/global_state.h"
+#include "engine/structure/jpeg_markers.h"
+#include "engine/structure/marker_order.h"
+#include "engine/structure/segment_lists.h"
 
 #include <QtTest>
 

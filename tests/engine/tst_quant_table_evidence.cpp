@@ -2,11 +2,11 @@
 // large factor shows as its frequency's strength out of line with its
 // neighbours' by that factor, whatever the table's level and shape, and the
 // lowest values show at the block borders; the file's own table fits.
-#include "bounded_decoder.h"
 #include "encoder_tables.h"
+#include "engine/check/bounded_decoder.h"
+#include "engine/check/quant_table_evidence.h"
 #include "jpeg_fixture.h"
 #include "photo_fixture.h"
-#include "quant_table_evidence.h"
 #include "temp_file.h"
 
 #include <QDir>

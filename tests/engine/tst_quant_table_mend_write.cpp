@@ -3,11 +3,11 @@
 // stops the write, as a full disk does) the mend says so, and the file is
 // not taken for mended.
 #include "dqt_damage.h"
+#include "engine/check/quant_table_choice.h"
 #include "exif_fixture.h"
 #include "file_size_limit.h"
 #include "jpeg_fixture.h"
 #include "photo_fixture.h"
-#include "quant_table_choice.h"
 #include "tables/quantization/closest_tables.h"
 #include "temp_file.h"
 

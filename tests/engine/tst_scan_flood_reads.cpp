@@ -3,11 +3,11 @@
 // images read it from disk a few times over, not once per segment, so such
 // an input costs a fraction of a second however busy the machine is. The
 // bytes read are counted by the kernel, not timed.
+#include "engine/run/global_state.h"
+#include "engine/run/jpg_repair.h"
+#include "engine/structure/segment_lists.h"
 #include "engine_input.h"
 #include "flood_input.h"
-#include "global_state.h"
-#include "jpg_repair.h"
-#include "segment_lists.h"
 
 #include <QFile>
 #include <QtTest>

@@ -1,11 +1,11 @@
 // The walk of a JPEG's entropy-coded data: what intact, damaged and cut
 // data show of themselves, the same levels for every lossless coding of a
 // picture, and the bounds a crafted header or a cancel put on it.
+#include "engine/check/scan_walk.h"
 #include "jpeg_fixture.h"
 #include "photo_fixture.h"
 #include "program_output.h"
 #include "repair_run.h"
-#include "scan_walk.h"
 #include "temp_file.h"
 
 #include <QDir>

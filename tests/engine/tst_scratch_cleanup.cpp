@@ -3,7 +3,7 @@
 // process is gone is removed with all it holds, hidden entries included; one
 // still in use, one of another user, a link and anything not named so stay
 // as they are.
-#include "scratch_folder.h"
+#include "engine/work_folder/scratch_folder.h"
 #include "scratch_like.h"
 #include "temp_file.h"
 #include "temp_folder.h"

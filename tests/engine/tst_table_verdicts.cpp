@@ -1,6 +1,6 @@
 // The verdicts a table mend keeps for the decode check: found again only
 // while the file's bytes and the table are as they were, and only once.
-#include "table_verdicts.h"
+#include "engine/check/table_verdicts.h"
 #include "temp_file.h"
 
 #include <QTemporaryDir>

@@ -1,9 +1,9 @@
 // The wipe of a folder tree under the temporary folder: files deleted (cut
 // to zero when no other name holds them), hidden ones too, folders kept,
 // links removed without touching their targets.
+#include "engine/work_folder/wipe_folder.h"
 #include "temp_file.h"
 #include "temp_folder.h"
-#include "wipe_folder.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

@@ -1,9 +1,9 @@
+#include "engine/run/global_state.h"
+#include "engine/run/jpg_repair.h"
 #include "file_open.h"
-#include "global_state.h"
 #include "heic/heic_state.h"
 #include "heic_fixture.h"
 #include "heic_run.h"
-#include "jpg_repair.h"
 #include "temp_file.h"
 
 #include <QtTest>

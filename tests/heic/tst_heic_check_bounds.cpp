@@ -1,5 +1,5 @@
-#include "engine/bounded_decoder.h"
-#include "global_state.h"
+#include "engine/check/decode_limits.h"
+#include "engine/run/global_state.h"
 #include "heic/grid_photo.h"
 #include "heic/heic_decode_check.h"
 #include "heic/heic_variants.h"

@@ -1,9 +1,9 @@
 #include "camera_exif.h"
-#include "global_state.h"
+#include "engine/run/global_state.h"
+#include "engine/run/jpg_repair.h"
 #include "heic/heic_state.h"
 #include "heic_photo.h"
 #include "heic_run.h"
-#include "jpg_repair.h"
 #include "program_output.h"
 #include "temp_file.h"
 

@@ -1,10 +1,10 @@
-#include "global_state.h"
+#include "engine/run/global_state.h"
+#include "engine/run/jpg_repair.h"
 #include "heic/heic_state.h"
 #include "heic/hevc_picture_size.h"
 #include "heic_boxes.h"
 #include "heic_photo.h"
 #include "heic_run.h"
-#include "jpg_repair.h"
 #include "temp_file.h"
 
 #include <QDir>

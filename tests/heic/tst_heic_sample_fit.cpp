@@ -1,4 +1,5 @@
-#include "global_state.h"
+#include "engine/run/global_state.h"
+#include "engine/run/jpg_repair.h"
 #include "heic/heic_state.h"
 #include "heic/hevc_entry_points.h"
 #include "heic/hevc_picture_size.h"
@@ -7,7 +8,6 @@
 #include "heic_photo.h"
 #include "heic_run.h"
 #include "heic_sample_repair.h"
-#include "jpg_repair.h"
 #include "temp_file.h"
 
 #include <QDir>

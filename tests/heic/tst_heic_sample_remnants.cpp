@@ -1,4 +1,4 @@
-#include "global_state.h"
+#include "engine/run/global_state.h"
 #include "heic/heic_state.h"
 #include "heic_boxes.h"
 #include "heic_photo.h"

@@ -1,8 +1,8 @@
-#include "global_state.h"
+#include "engine/run/global_state.h"
+#include "engine/run/jpg_repair.h"
 #include "heic/heic_state.h"
 #include "heic_fixture.h"
 #include "heic_run.h"
-#include "jpg_repair.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
 #include "browse_repair_dlg.h"
-#include "global_state.h"
+#include "engine/run/global_state.h"
 #include "mainwindow_run.h"
 #include "my_tree_widget.h"
 #include "repair_finish_dialog.h"

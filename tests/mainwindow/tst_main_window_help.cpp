@@ -1,7 +1,7 @@
 #include "about_dlg.h"
 #include "browse_repair_dlg.h"
 #include "dialog_driver.h"
-#include "global_state.h"
+#include "engine/run/global_state.h"
 #include "modal_recorder.h"
 #include "network_state.h"
 #include "q_check_update.h"

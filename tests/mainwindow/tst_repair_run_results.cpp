@@ -1,7 +1,7 @@
 #include "browse_repair_dlg.h"
 #include "dialog_driver.h"
+#include "engine/run/global_state.h"
 #include "exif_fixture.h"
-#include "global_state.h"
 #include "jpeg_fixture.h"
 #include "mainwindow_run.h"
 #include "my_tree_widget.h"

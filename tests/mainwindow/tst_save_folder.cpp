@@ -1,6 +1,6 @@
 #include "browse_repair_dlg.h"
+#include "engine/run/global_state.h"
 #include "exif_fixture.h"
-#include "global_state.h"
 #include "heic_photo.h"
 #include "jpeg_fixture.h"
 #include "mainwindow_run.h"

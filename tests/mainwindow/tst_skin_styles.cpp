@@ -1,6 +1,6 @@
 #include "browse_repair_dlg.h"
 #include "dialog_driver.h"
-#include "global_state.h"
+#include "engine/run/global_state.h"
 #include "my_tree_widget.h"
 #include "preview_pictures.h"
 #include "start_scale.h"

@@ -1,6 +1,6 @@
 #include "browse_repair_dlg.h"
 #include "dialog_driver.h"
-#include "global_state.h"
+#include "engine/run/global_state.h"
 #include "popup_menu.h"
 #include "program_launch.h"
 #include "repair_finish_dialog.h"

@@ -1,4 +1,4 @@
-#include "global_state.h"
+#include "engine/run/global_state.h"
 #include "raw2_fixture.h"
 
 #include <QtTest>

@@ -1,11 +1,11 @@
-#include "global_state.h"
+#include "engine/run/global_state.h"
 #include "raw/marker_scan.h"
 #include "raw/preview_extraction.h"
 #include "raw/preview_writer.h"
-#include "raw_fixture.h"
 #include "raw/raw_input.h"
-#include "temp_file.h"
 #include "raw/tiff_directory.h"
+#include "raw_fixture.h"
+#include "temp_file.h"
 
 #include <QDir>
 #include <QFile>

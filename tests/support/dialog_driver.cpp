@@ -1,6 +1,6 @@
 #include "dialog_driver.h"
 
-#include "global_state.h"
+#include "engine/run/global_state.h"
 
 #include <QApplication>
 #include <QDialog>

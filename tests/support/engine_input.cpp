@@ -1,8 +1,8 @@
 #include "engine_input.h"
 
+#include "engine/run/global_state.h"
+#include "engine/run/jpg_repair.h"
 #include "file_open.h"
-#include "global_state.h"
-#include "jpg_repair.h"
 #include "temp_file.h"
 
 #include <QDir>

@@ -7,7 +7,7 @@
 // the recording keeps, as no input of the fuzzer's own size limit could
 // hold, so that its bounds are reached. Header only, so that the fuzz
 // targets can use it too.
-#include "segment_lists.h"
+#include "engine/structure/segment_lists.h"
 
 #include <QByteArray>
 

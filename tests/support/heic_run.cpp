@@ -1,6 +1,6 @@
 #include "heic_run.h"
 
-#include "global_state.h"
+#include "engine/run/global_state.h"
 #include "heic/heic_state.h"
 #include "heic/heic_steps.h"
 #include "temp_file.h"

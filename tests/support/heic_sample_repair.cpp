@@ -1,9 +1,9 @@
 #include "heic_sample_repair.h"
 
-#include "global_state.h"
+#include "engine/run/global_state.h"
+#include "engine/run/jpg_repair.h"
 #include "heic_boxes.h"
 #include "heic_run.h"
-#include "jpg_repair.h"
 
 #include <QDir>
 #include <QtTest>

@@ -1,6 +1,6 @@
 #include "huffman_lookup.h"
 
-#include "global_state.h"
+#include "engine/run/global_state.h"
 #include "tables/huffman/hoffmann.h"
 
 #include <cstring>

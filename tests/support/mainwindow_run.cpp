@@ -2,7 +2,7 @@
 
 #include "browse_repair_dlg.h"
 #include "dialog_driver.h"
-#include "global_state.h"
+#include "engine/run/global_state.h"
 #include "repair_finish_dialog.h"
 #include "temp_folder.h"
 

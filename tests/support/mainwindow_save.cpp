@@ -1,7 +1,7 @@
 #include "mainwindow_save.h"
 
 #include "browse_repair_dlg.h"
-#include "global_state.h"
+#include "engine/run/global_state.h"
 #include "my_tree_widget.h"
 #include "repair_tree_columns.h"
 #include "temp_folder.h"

@@ -1,6 +1,6 @@
 #include "raw2_fixture.h"
 
-#include "global_state.h"
+#include "engine/run/global_state.h"
 
 #include <QBuffer>
 #include <QImage>

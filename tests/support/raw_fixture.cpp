@@ -1,6 +1,6 @@
 #include "raw_fixture.h"
 
-#include "global_state.h"
+#include "engine/run/global_state.h"
 #include "temp_file.h"
 
 #include <QBuffer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "jpg_repair.h"
+#include "engine/run/jpg_repair.h"
 #include "raw/preview_image.h"
 
 #include <QByteArray>

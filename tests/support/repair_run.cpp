@@ -1,9 +1,9 @@
 #include "repair_run.h"
 
-#include "global_state.h"
-#include "jpg_repair.h"
-#include "save_file.h"
-#include "scratch_folder.h"
+#include "engine/run/global_state.h"
+#include "engine/run/jpg_repair.h"
+#include "engine/run/save_file.h"
+#include "engine/work_folder/scratch_folder.h"
 #include "temp_file.h"
 #include "temp_folder.h"
 

@@ -1,6 +1,6 @@
 #include "tables_quant_exchange.h"
 
-#include "engine/global_state.h"
+#include "engine/run/global_state.h"
 #include "tables/quantization/quantization.h"
 #include "tables/quantization/quantization_standard_02.h"
 #include "tables/quantization/quantization_standard_15_21_50_others.h"

@@ -1,6 +1,6 @@
 #include "virtual_display.h"
 
-#include "global_state.h"
+#include "engine/run/global_state.h"
 #include "startup.h"
 
 #include <QByteArray>

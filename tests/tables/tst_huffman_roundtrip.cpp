@@ -1,4 +1,4 @@
-#include "global_state.h"
+#include "engine/run/global_state.h"
 #include "huffman_lookup.h"
 #include "jpeg_fixture.h"
 #include "tables/huffman/typical_huffman_tables.h"

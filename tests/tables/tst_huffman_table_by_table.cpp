@@ -1,6 +1,6 @@
 // The table-by-table lookup on DHT segments of the typical tables and of an
 // encoder's own tables, damaged in their counts or their values.
-#include "global_state.h"
+#include "engine/run/global_state.h"
 #include "huffman_lookup.h"
 #include "jpeg_fixture.h"
 #include "tables/huffman/hoffmann.h"

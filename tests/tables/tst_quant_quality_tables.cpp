@@ -1,4 +1,4 @@
-#include "engine/global_state.h"
+#include "engine/run/global_state.h"
 #include "tables/quantization/quality_tables.h"
 #include "tables_quant_exchange.h"
 

@@ -1,5 +1,5 @@
 #include "dialog_driver.h"
-#include "global_state.h"
+#include "engine/run/global_state.h"
 #include "modal_recorder.h"
 #include "network_state.h"
 #include "q_check_update.h"

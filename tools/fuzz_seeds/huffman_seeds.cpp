@@ -1,7 +1,7 @@
 // Seeds of the Huffman table target, one per catalogue entry, in its input
 // layout: segment count, table positions, table headers, length field,
 // segment bytes.
-#include "global_state.h"
+#include "engine/run/global_state.h"
 #include "huffman_lookup.h"
 #include "seed_files.h"
 #include "seed_writers.h"

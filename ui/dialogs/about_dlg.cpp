@@ -1,8 +1,8 @@
 #include "about_dlg.h"
 
-#include "keyboard_answers.h"
 #include "about_dlg_layout.h"
-#include "global_state.h"
+#include "engine/run/global_state.h"
+#include "keyboard_answers.h"
 #include "window_frame.h"
 
 #include <QGridLayout>

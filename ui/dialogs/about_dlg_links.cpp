@@ -1,6 +1,6 @@
 #include "about_dlg.h"
 
-#include "global_state.h"
+#include "engine/run/global_state.h"
 #include "repair_finish_dialog.h"
 #include "settings_store.h"
 #include "system_info.h"

@@ -1,8 +1,8 @@
 #include "already_exist_file_dlg.h"
 
 #include "button_columns.h"
+#include "engine/run/global_state.h"
 #include "keyboard_answers.h"
-#include "global_state.h"
 #include "save_dialog_layouts.h"
 #include "save_names.h"
 #include "surface_drag.h"

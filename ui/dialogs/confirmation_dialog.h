@@ -1,8 +1,8 @@
 #pragma once
 
 #include "dialog_look.h"
+#include "engine/run/global_state.h"
 #include "frameless_dialog.h"
-#include "global_state.h"
 
 #include <QShowEvent>
 

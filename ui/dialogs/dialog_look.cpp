@@ -1,6 +1,6 @@
 #include "dialog_look.h"
 
-#include "global_state.h"
+#include "engine/run/global_state.h"
 
 #include <QDialog>
 #include <QLabel>

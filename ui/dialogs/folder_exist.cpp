@@ -1,7 +1,7 @@
 #include "folder_exist.h"
 
+#include "engine/run/global_state.h"
 #include "keyboard_answers.h"
-#include "global_state.h"
 #include "save_dialog_layouts.h"
 #include "save_names.h"
 #include "surface_drag.h"

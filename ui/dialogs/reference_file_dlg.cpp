@@ -1,8 +1,8 @@
 #include "reference_file_dlg.h"
 
-#include "keyboard_answers.h"
 #include "dialog_layouts.h"
-#include "global_state.h"
+#include "engine/run/global_state.h"
+#include "keyboard_answers.h"
 
 #include <QFileDialog>
 

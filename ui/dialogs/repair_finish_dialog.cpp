@@ -1,8 +1,8 @@
 #include "repair_finish_dialog.h"
 
-#include "keyboard_answers.h"
 #include "dialog_layouts.h"
-#include "global_state.h"
+#include "engine/run/global_state.h"
+#include "keyboard_answers.h"
 #include "window_frame.h"
 
 #include <QPixmap>

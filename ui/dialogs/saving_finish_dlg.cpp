@@ -1,7 +1,7 @@
 #include "saving_finish_dlg.h"
 
+#include "engine/run/global_state.h"
 #include "keyboard_answers.h"
-#include "global_state.h"
 #include "link_line.h"
 #include "save_dialog_layouts.h"
 #include "shell_open.h"

@@ -1,7 +1,7 @@
 #include "window_frame.h"
 
 #include "dialog_look.h"
-#include "global_state.h"
+#include "engine/run/global_state.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -5,14 +5,14 @@
 
 #include "back_application_dlg.h"
 #include "close_application_dlg.h"
+#include "engine/run/global_state.h"
+#include "engine/run/jpg_repair.h"
+#include "engine/run/save_file.h"
+#include "engine/work_folder/wipe_folder.h"
 #include "file_list_columns.h"
-#include "global_state.h"
-#include "jpg_repair.h"
 #include "my_tree_widget.h"
 #include "run_state.h"
-#include "save_file.h"
 #include "update_files.h"
-#include "wipe_folder.h"
 #include "window_frame.h"
 
 #include <QCloseEvent>

@@ -5,8 +5,8 @@
 
 #include "custom_button.h"
 #include "dialog_look.h"
-#include "global_state.h"
-#include "jpg_repair.h"
+#include "engine/run/global_state.h"
+#include "engine/run/jpg_repair.h"
 #include "my_tree_widget.h"
 #include "preview_pictures.h"
 #include "repair_finish_dialog.h"

@@ -1,8 +1,8 @@
 #include "browse_repair_dlg.h"
 
 #include "dialog_look.h"
+#include "engine/run/global_state.h"
 #include "file_list_columns.h"
-#include "global_state.h"
 #include "my_tree_widget.h"
 #include "repair_finish_dialog.h"
 #include "tree_style_sheet.h"

@@ -1,7 +1,7 @@
 #include "browse_repair_dlg.h"
 
 #include "about_dlg.h"
-#include "global_state.h"
+#include "engine/run/global_state.h"
 #include "url_open.h"
 #include "window_frame.h"
 

@@ -1,7 +1,7 @@
 #include "browse_repair_dlg.h"
 
 #include "close_application_dlg.h"
-#include "global_state.h"
+#include "engine/run/global_state.h"
 #include "language_table.h"
 #include "my_tree_widget.h"
 #include "settings_store.h"

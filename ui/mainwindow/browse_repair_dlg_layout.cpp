@@ -1,7 +1,7 @@
 #include "browse_repair_dlg.h"
 
 #include "dialog_look.h"
-#include "global_state.h"
+#include "engine/run/global_state.h"
 
 void BrowseRepairDlg::LoadEnglishGeometry() { m_geometry = EnglishMainWindowGeometry(); }
 void BrowseRepairDlg::LoadGermanGeometry() { m_geometry = GermanMainWindowGeometry(); }

@@ -1,6 +1,6 @@
 #include "browse_repair_dlg.h"
 
-#include "global_state.h"
+#include "engine/run/global_state.h"
 #include "my_tree_widget.h"
 #include "stop_dlg.h"
 #include "window_frame.h"

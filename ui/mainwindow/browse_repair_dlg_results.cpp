@@ -2,7 +2,7 @@
 // of the results and the "Show Thumbnail" box.
 #include "browse_repair_dlg.h"
 
-#include "global_state.h"
+#include "engine/run/global_state.h"
 #include "my_tree_widget.h"
 #include "preview_pictures.h"
 #include "repair_tree_columns.h"

@@ -4,15 +4,15 @@
 // on the user-interface thread in the order of emission.
 #include "browse_repair_dlg.h"
 
-#include "global_state.h"
-#include "jpg_repair.h"
+#include "engine/run/global_state.h"
+#include "engine/run/jpg_repair.h"
+#include "engine/run/save_file.h"
+#include "engine/work_folder/wipe_folder.h"
+#include "engine/work_folder/work_subfolder.h"
 #include "repair_tree_columns.h"
 #include "run_state.h"
 #include "run_suffixes.h"
-#include "save_file.h"
 #include "temp_folder.h"
-#include "wipe_folder.h"
-#include "work_subfolder.h"
 
 #include <QFileInfo>
 #include <QImageReader>

@@ -2,7 +2,7 @@
 // change that the run body sent, in the order it was sent.
 #include "browse_repair_dlg.h"
 
-#include "global_state.h"
+#include "engine/run/global_state.h"
 #include "my_tree_widget.h"
 #include "repair_tree_columns.h"
 

@@ -2,8 +2,8 @@
 
 #include "custom_button.h"
 #include "dialog_look.h"
+#include "engine/run/global_state.h"
 #include "file_list_columns.h"
-#include "global_state.h"
 #include "my_tree_widget.h"
 #include "reference_file_dlg.h"
 #include "repair_tree_columns.h"

@@ -5,9 +5,9 @@
 #include "browse_repair_dlg.h"
 
 #include "advanced_repair_dlg.h"
-#include "global_state.h"
+#include "engine/run/global_state.h"
+#include "engine/run/jpg_repair.h"
 #include "heic_layout_names.h"
-#include "jpg_repair.h"
 #include "my_tree_widget.h"
 #include "preview_pictures.h"
 #include "reference_file_dlg.h"

@@ -4,13 +4,13 @@
 // user-interface thread applies in the order of emission.
 #include "browse_repair_dlg.h"
 
-#include "global_state.h"
-#include "jpg_repair.h"
-#include "output_names.h"
+#include "engine/run/global_state.h"
+#include "engine/run/jpg_repair.h"
+#include "engine/run/output_names.h"
+#include "engine/work_folder/work_subfolder.h"
 #include "repair_tree_columns.h"
 #include "run_suffixes.h"
 #include "sample_run_rows.h"
-#include "work_subfolder.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -4,8 +4,8 @@
 #include "browse_repair_dlg.h"
 
 #include "already_exist_file_dlg.h"
+#include "engine/run/global_state.h"
 #include "folder_exist.h"
-#include "global_state.h"
 #include "my_tree_widget.h"
 #include "repair_finish_dialog.h"
 #include "repair_tree_columns.h"

@@ -1,6 +1,6 @@
 #include "browse_repair_dlg.h"
 
-#include "global_state.h"
+#include "engine/run/global_state.h"
 #include "main_window_skin.h"
 #include "main_window_skin_table.h"
 

@@ -1,7 +1,7 @@
 #include "browse_repair_dlg.h"
 
 #include "dialog_look.h"
-#include "global_state.h"
+#include "engine/run/global_state.h"
 #include "main_window_skin.h"
 #include "popup_menu.h"
 #include "program_launch.h"

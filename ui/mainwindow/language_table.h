@@ -1,6 +1,6 @@
 #pragma once
 
-#include "global_state.h"
+#include "engine/run/global_state.h"
 
 #include <QTranslator>
 

@@ -1,7 +1,7 @@
 #include "popup_menu.h"
 
 #include "browse_repair_dlg.h"
-#include "global_state.h"
+#include "engine/run/global_state.h"
 
 PopupMenu::PopupMenu(QWidget* owner, bool alignRight, QWidget* parent)
     : QMenu(parent), m_owner(owner), m_alignRight(alignRight)

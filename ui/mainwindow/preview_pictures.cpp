@@ -1,7 +1,7 @@
 #include "preview_pictures.h"
 
 #include "dialog_look.h"
-#include "global_state.h"
+#include "engine/run/global_state.h"
 
 
 namespace {

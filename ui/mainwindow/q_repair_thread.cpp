@@ -1,7 +1,7 @@
 #include "q_repair_thread.h"
 
 #include "browse_repair_dlg.h"
-#include "global_state.h"
+#include "engine/run/global_state.h"
 
 #include <QMutexLocker>
 

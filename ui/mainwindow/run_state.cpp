@@ -1,6 +1,6 @@
 #include "run_state.h"
 
-#include "global_state.h"
+#include "engine/run/global_state.h"
 
 void ClearPromptAnswers()
 {

@@ -1,0 +1,163 @@
+// The decode check: the image is decoded at a reduced size, and the
+// picture and the tables it was decoded with are judged.
+#include "engine/check/decode_check.h"
+
+#include "engine/check/block_levels.h"
+#include "engine/check/bounded_decoder.h"
+#include "engine/check/level_shift.h"
+#include "engine/check/picture_verdict.h"
+#include "engine/check/quant_table_check.h"
+#include "engine/check/quant_table_evidence.h"
+#include "engine/check/scan_walk.h"
+#include "engine/check/table_verdicts.h"
+#include "tables/quantization/quality_tables.h"
+
+#include <QVector>
+
+#include <algorithm>
+
+namespace {
+
+// CPU time the whole check may take before the look at its block levels
+// ends, in quarters of what one decode of the image may take: a crafted
+// file cannot make the check of one image take longer.
+constexpr qint64 kCheckCpuQuarters = 9;
+
+// The 8-bit table in zigzag order; false for a 16-bit one.
+bool zigzagOf(const JQUANT_TBL& table, quint8* zigzag)
+{
+    for (int i = 0; i < quant::kTableValues; ++i) {
+        const UINT16 value = table.quantval[quant::detail::kZigzagToNatural[i]];
+        if (value > 255)
+            return false;
+        zigzag[i] = quint8(value);
+    }
+    return true;
+}
+
+// A table damaged beyond what the repair could mend gives a picture of
+// wrong contrasts and block patterns, even when its blocks happen to look
+// smooth. The picture is looked at only for a table whose shape gives
+// reason to; it alone shows the damage, and a picture too small to show it
+// (`tooSmall`) is not taken for sound. 16-bit tables are not judged.
+bool damagedTablesUsed(const QString& path, const BoundedDecoder& decoder, bool tooSmall)
+{
+    QVector<int> ids;
+    QVector<QVector<int>> tables;
+    for (int c = 0; c < decoder.componentCount(); ++c) {
+        const JQUANT_TBL* table = decoder.componentTable(c);
+        if (!table)
+            return true;
+        quint8 zigzag[quant::kTableValues];
+        const int id = decoder.componentTableId(c);
+        if (ids.contains(id) || !zigzagOf(*table, zigzag) || isPlausibleQuantTable(zigzag))
+            continue;
+        if (tooSmall)
+            return true;
+        const QVector<int> natural(table->quantval, table->quantval + quant::kTableValues);
+        // The mend that wrote the table has judged it already.
+        if (const std::optional<bool> sound = table_verdicts::recall(path, id, natural)) {
+            if (!*sound)
+                return true;
+            continue;
+        }
+        ids.append(id);
+        tables.append(natural);
+    }
+    if (ids.isEmpty())
+        return false;
+    BoundedDecoder coefficients(path);
+    if (!coefficients.readCoefficients())
+        return true;
+    for (int i = 0; i < ids.size(); ++i) {
+        if (!tableSound(coefficients, ids[i], tables[i].constData()))
+            return true;
+    }
+    return false;
+}
+
+// Levels that the picture shows clipped, or that damage reported may have
+// moved, are looked at in the data itself, in what is left of the check's
+// CPU time (it started at `started`; `decodeBound` is what one decode may
+// take).
+bool blockLevelsFit(const QString& path, const EighthPicture& picture, bool damageReported, qint64 started,
+                    qint64 decodeBound)
+{
+    if (!damageReported && !looksSaturated(picture))
+        return true;
+    const qint64 checkBound = decodeBound / 4 * kCheckCpuQuarters;
+    return !blockLevelsBeyondRange(path, checkBound - (BoundedDecoder::threadCpuNs() - started));
+}
+
+// The share of a picture's MCUs that damage confined to restart intervals
+// may take: even if every pixel there were as wrong as can be, the picture
+// keeps 30 dB against its undamaged decode.
+constexpr double kMostDamagedShare = 0.001;
+
+// The verdict on data the walk read: damage it found is kept only where it
+// is confined to restart intervals so small a share of the picture that
+// the rest, read intact, stands for it. Data that read intact can still
+// hold a DC value changed within its code, which moves every block after
+// it by one level: the picture and the block levels are judged for that,
+// on what they show and the frame's grid alone, so that every lossless
+// coding of the same picture gets the same verdict.
+bool evidenceAllows(const ScanEvidence& evidence, const McuBorders& borders)
+{
+    if (evidence.damaged)
+        return evidence.confined && evidence.damagedShare <= kMostDamagedShare;
+    return !breaksInsideRows(borders)
+        && std::none_of(evidence.levels.begin(), evidence.levels.end(), levelShiftInCodingOrder);
+}
+
+} // namespace
+
+bool imageDecodes(const QString& path, DataEnd end)
+{
+    const qint64 started = BoundedDecoder::threadCpuNs();
+    ScanWalkBeside walk(path, end);
+    BoundedDecoder decoder(path);
+    EighthPicture picture;
+    McuBorders borders;
+    const bool decoded = decoder.readPicture(picture, borders, PictureDetail::Quick);
+    if (!decoded)
+        walk.cancel();
+    const ScanEvidence evidence = walk.result();
+    if (!decoded
+        || damagedTablesUsed(path, decoder,
+                             tooSmallToJudgeTables(int(decoder.info().MCUs_per_row),
+                                                   int(decoder.info().total_iMCU_rows))))
+        return false;
+    // Warnings the data's own consistency does not explain, bytes beyond
+    // the frame's MCUs, and data cut short (damage before the cut reads
+    // as a cut too) leave the picture to be judged.
+    const bool unexplained = evidence.strayBytesAtEnd || evidence.cut || decoder.corruptWarnings() > 0;
+    if (evidence.walked && (evidence.damaged || !unexplained))
+        return evidenceAllows(evidence, borders);
+    // Data that runs out in an image that was all there was read out of
+    // step: the decoder took more bits than the image has.
+    if (end == DataEnd::Complete && decoder.earlyEnds() > 0)
+        return false;
+    const bool damageReported = decoder.corruptWarnings() > 0;
+    // Damage in a scan of a progressive image touches every block the scan
+    // refines, and the blocks of its scans come in no single order.
+    if (decoder.info().progressive_mode)
+        return !damageReported;
+    // A damaged stretch puts the decoder out of step, most often without a
+    // warning: the picture shows it, as noise or as a break.
+    if (damageReported && looksNoisy(picture))
+        return false;
+    // Reported damage is looked at finer.
+    if (damageReported && decoder.finerScaleExists()) {
+        BoundedDecoder finer(path);
+        if (!finer.readPicture(picture, borders, PictureDetail::Fine))
+            return false;
+    }
+    // One too small to judge fails when damage was reported, as nothing
+    // shows it whole.
+    if (tooSmallToJudge(borders))
+        return !damageReported;
+    if (breaksInScanOrder(borders, damageReported, int(decoder.info().restart_interval))
+        || (damageReported && seamFromMadeUpMcus(borders)))
+        return false;
+    return blockLevelsFit(path, picture, damageReported, started, decoder.cpuBound());
+}

@@ -1,0 +1,172 @@
+#include "engine/check/entropy_reader.h"
+
+#include "engine/file_io/file_window.h"
+
+bool HuffmanCodes::build(const quint8* counts, const quint8* symbols, int symbolCount)
+{
+    m_fast.fill(0);
+    m_maxCode.fill(-1);
+    int code = 0;
+    int index = 0;
+    for (int length = 1; length <= 16; ++length) {
+        const int count = counts[length - 1];
+        if (index + count > symbolCount || index + count > 256 || code + count > (1 << length))
+            return false;
+        m_valueOffset[std::size_t(length)] = index - code;
+        for (int i = 0; i < count; ++i, ++code, ++index) {
+            m_symbols[std::size_t(index)] = symbols[index];
+            if (length <= kFastBits) {
+                const int shift = kFastBits - length;
+                for (int fill = 0; fill < (1 << shift); ++fill)
+                    m_fast[std::size_t((code << shift) | fill)] = quint16(length << 8 | symbols[index]);
+            }
+        }
+        if (count > 0)
+            m_maxCode[std::size_t(length)] = code - 1;
+        code <<= 1;
+    }
+    m_maxCode[17] = 0x7FFFFFFF; // ends the search for a code longer than any
+    return true;
+}
+
+HuffmanCodes::Code HuffmanCodes::lookupLong(quint32 bits16) const
+{
+    for (int length = kFastBits + 1; length <= 16; ++length) {
+        const qint32 code = qint32(bits16 >> (16 - length));
+        if (code <= m_maxCode[std::size_t(length)]) {
+            const int index = code + m_valueOffset[std::size_t(length)];
+            return index >= 0 && index < 256 ? Code{length, m_symbols[std::size_t(index)]} : Code{0, 0};
+        }
+    }
+    return {0, 0};
+}
+
+namespace {
+
+constexpr std::size_t kChunkBytes = 64 * 1024;
+
+} // namespace
+
+EntropyReader::EntropyReader(FileWindow& file, qint64 start) : m_file(file), m_fileSize(file.size()), m_next(start)
+{
+}
+
+void EntropyReader::loadChunk(qint64 pos)
+{
+    m_chunk.resize(kChunkBytes);
+    m_chunkStart = pos;
+    m_file.read(pos, m_chunk.data(), kChunkBytes);
+}
+
+void EntropyReader::loadByte()
+{
+    quint8 byte = 0;
+    if (m_marker < 0) {
+        byte = byteAt(m_next);
+        if (m_next >= m_file.size()) {
+            m_marker = m_file.size();
+            byte = 0;
+        } else if (byte == 0xFF) {
+            const quint8 after = byteAt(m_next + 1);
+            if (after == 0x00) {
+                m_next += 2;
+            } else if (after == 0xFF && m_next + 1 < m_file.size()) {
+                // A fill byte before a marker, or more of them.
+                ++m_next;
+                return;
+            } else {
+                m_marker = m_next;
+                byte = 0;
+            }
+        } else {
+            ++m_next;
+        }
+    }
+    if (m_marker >= 0)
+        m_missingBits += 8;
+    m_bits |= quint64(byte) << (56 - m_bitCount);
+    m_bitCount += 8;
+}
+
+bool EntropyReader::skipSequentialAc(const HuffmanCodes& table, int widestValue)
+{
+    quint64 bits = m_bits;
+    int count = m_bitCount;
+    bool valid = true;
+    for (int k = 1; k < 64;) {
+        if (count < 32) {
+            m_bits = bits;
+            m_bitCount = count;
+            fill();
+            bits = m_bits;
+            count = m_bitCount;
+        }
+        const HuffmanCodes::Code code = table.lookup(quint32(bits >> 48));
+        const int run = code.symbol >> 4;
+        const int size = code.symbol & 15;
+        if (code.length == 0) {
+            valid = false;
+            break;
+        }
+        bits <<= code.length + size;
+        count -= code.length + size;
+        if (size == 0 && run == 0)
+            break; // end of block
+        // Sixteen zeros (run 15, size 0), or a run of zeros and a value.
+        k += size == 0 ? 16 : run + 1;
+        if ((size == 0 && run != 15) || k > 64 || size > widestValue || (size == 0 && k > 63)) {
+            valid = false;
+            break;
+        }
+    }
+    m_bits = bits;
+    m_bitCount = count;
+    // Refills add their missing bits and held bits alike, so bits taken
+    // past the end show once the block's codes are taken.
+    if (m_bitCount < m_missingBits) {
+        m_ranOut = true;
+        m_missingBits = m_bitCount;
+    }
+    return valid;
+}
+
+qint64 EntropyReader::markerPosition()
+{
+    if (m_marker >= 0)
+        return m_marker;
+    const qint64 end = m_file.size();
+    for (qint64 p = m_file.find(0xFF, m_next, end); p < end; p = m_file.find(0xFF, p + 1, end)) {
+        const quint8 after = m_file.byteAt(p + 1);
+        if (after != 0x00 && after != 0xFF)
+            return p;
+    }
+    return end;
+}
+
+EntropyReader::Rest EntropyReader::rest()
+{
+    while (m_marker < 0 && m_bitCount <= 48)
+        loadByte();
+    const int held = m_bitCount - m_missingBits;
+    const int padding = held % 8;
+    const quint64 ones = padding > 0 ? ~quint64(0) << (64 - padding) : 0;
+    const quint64 heldMask = held > 0 ? ~quint64(0) << (64 - held) : 0;
+    const bool paddedWithOnes = (m_bits & ones) == ones;
+    const bool heldZeros = (m_bits & heldMask) == ones;
+    bool fileZeros = true;
+    const qint64 marker = markerPosition();
+    for (qint64 p = m_next; p < marker && fileZeros; ++p)
+        fileZeros = byteAt(p) == 0;
+    const bool onesOnly = held < 8 && paddedWithOnes;
+    return {onesOnly, !onesOnly && paddedWithOnes && heldZeros && fileZeros};
+}
+
+void EntropyReader::restartAfterMarker()
+{
+    m_next = markerPosition() + 2;
+    m_marker = -1;
+    m_bits = 0;
+    m_bitCount = 0;
+    m_missingBits = 0;
+    m_ranOut = false;
+}

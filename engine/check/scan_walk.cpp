@@ -1,0 +1,611 @@
+#include "engine/check/scan_walk.h"
+
+#include "engine/check/block_levels.h"
+#include "engine/check/bounded_decoder.h"
+#include "engine/check/entropy_reader.h"
+#include "engine/file_io/file_window.h"
+#include "engine/run/global_state.h"
+#include "platform/file_open.h"
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <vector>
+
+namespace {
+
+// MCUs walked between two looks at the CPU time and the stop request.
+constexpr int kMcusBetweenLooks = 1024;
+// The memory the walk's record of a frame's blocks may take.
+constexpr qint64 kMostMemory = qint64(128) << 20;
+
+struct Component {
+    int id = 0;
+    int h = 1;
+    int v = 1;
+    int table = 0;
+    int blocksWide = 0; // of its own, without the MCUs' padding
+    int blocksHigh = 0;
+};
+
+struct Frame {
+    bool progressive = false;
+    int precision = 8;
+    int width = 0;
+    int height = 0;
+    int hMax = 1;
+    int vMax = 1;
+    std::vector<Component> components;
+    int mcusWide() const { return (width + 8 * hMax - 1) / (8 * hMax); }
+    int mcusHigh() const { return (height + 8 * vMax - 1) / (8 * vMax); }
+};
+
+struct ScanPart {
+    int component; // index into the frame's components
+    int dcTable;
+    int acTable;
+};
+
+struct Scan {
+    std::vector<ScanPart> parts;
+    int ss = 0;
+    int se = 63;
+    int ah = 0;
+    int al = 0;
+};
+
+// How the walk of one restart interval ended.
+enum class Interval { Intact, Damaged, Cut };
+
+class ScanWalk {
+public:
+    ScanWalk(FileWindow& file, DataEnd end, const std::atomic<bool>& cancelled)
+        : m_file(file), m_end(end), m_cancelled(cancelled), m_startNs(BoundedDecoder::threadCpuNs()),
+          m_cpuLimitNs(m_startNs + BoundedDecoder::cpuBoundFor(0, 0))
+    {
+    }
+    ScanEvidence run();
+
+private:
+    bool readSegment(quint8 code, qint64 at, int length);
+    bool readTables(qint64 at, int length);
+    bool readQuantTables(qint64 at, int length);
+    bool readFrame(quint8 code, qint64 at, int length);
+    bool readScanHeader(qint64 at, int length, Scan& scan) const;
+    qint64 walkScan(const Scan& scan, qint64 start);
+    Interval walkInterval(EntropyReader& reader, const Scan& scan, qint64 first, qint64 end);
+    bool intervalEndsRight(EntropyReader& reader, qint64 end, qint64 mcuCount, int index);
+    bool walkMcu(EntropyReader& reader, const Scan& scan, qint64 mcu);
+    void keepLevelsBefore(const Scan& scan, qint64 mcu);
+    bool walkBlock(EntropyReader& reader, const Scan& scan, const ScanPart& part, qint64 block, int x, int y);
+    bool walkSequentialBlock(EntropyReader& reader, const ScanPart& part);
+    bool walkDc(EntropyReader& reader, const Scan& scan, const ScanPart& part, int x, int y);
+    bool walkAcFirst(EntropyReader& reader, const Scan& scan, const ScanPart& part, qint64 block);
+    bool walkAcRefine(EntropyReader& reader, const Scan& scan, const ScanPart& part, qint64 block);
+    qint64 segmentAfter(qint64 marker) const;
+    bool outOfTime() const;
+    void markDamaged(qint64 mcus, qint64 mcuCount);
+
+    FileWindow& m_file;
+    DataEnd m_end;
+    const std::atomic<bool>& m_cancelled;
+    qint64 m_startNs;
+    qint64 m_cpuLimitNs; // the least bound until the frame is read
+    ScanEvidence m_evidence;
+    Frame m_frame;
+    bool m_frameSeen = false;
+    int m_restartInterval = 0;
+    std::array<HuffmanCodes, 4> m_dc;
+    std::array<HuffmanCodes, 4> m_ac;
+    std::array<bool, 4> m_dcSet{};
+    std::array<bool, 4> m_acSet{};
+    std::array<int, 4> m_dcStep{}; // each quantization table's DC step; 0 before it is defined
+    std::array<int, 4> m_predictions{};
+    qint64 m_eobRun = 0;
+    std::vector<std::vector<quint64>> m_nonZero; // per component and block, the coefficients coded non-zero
+    qint64 m_damagedInScan = 0;
+    bool m_levelBeyondRange = false; // the last failed block failed on its DC level alone
+};
+
+int extend(int value, int size)
+{
+    return size > 0 && value < (1 << (size - 1)) ? value - (1 << size) + 1 : value;
+}
+
+bool ScanWalk::outOfTime() const
+{
+    return BoundedDecoder::threadCpuNs() > m_cpuLimitNs || g_state.stopRequested != 0 || m_cancelled;
+}
+
+bool ScanWalk::readTables(qint64 at, int length)
+{
+    qint64 p = at + 4;
+    const qint64 end = at + 2 + length;
+    while (p < end) {
+        const quint8 classAndId = m_file.byteAt(p);
+        const int tableClass = classAndId >> 4;
+        const int id = classAndId & 15;
+        quint8 counts[16];
+        m_file.read(p + 1, counts, sizeof counts);
+        int symbolCount = 0;
+        for (quint8 count : counts)
+            symbolCount += count;
+        if (tableClass > 1 || id > 3 || symbolCount > 256 || p + 17 + symbolCount > end)
+            return false;
+        quint8 symbols[256];
+        m_file.read(p + 17, symbols, std::size_t(symbolCount));
+        HuffmanCodes& table = tableClass == 0 ? m_dc[std::size_t(id)] : m_ac[std::size_t(id)];
+        const bool built = table.build(counts, symbols, symbolCount);
+        (tableClass == 0 ? m_dcSet : m_acSet)[std::size_t(id)] = built;
+        p += 17 + symbolCount;
+    }
+    return true;
+}
+
+bool ScanWalk::readQuantTables(qint64 at, int length)
+{
+    qint64 p = at + 4;
+    const qint64 end = at + 2 + length;
+    while (p < end) {
+        const quint8 precisionAndId = m_file.byteAt(p);
+        const bool wide = (precisionAndId >> 4) != 0;
+        const int id = precisionAndId & 15;
+        if (id > 3 || p + 1 + (wide ? 128 : 64) > end)
+            return false;
+        m_dcStep[std::size_t(id)] = wide ? m_file.be16(p + 1) : m_file.byteAt(p + 1);
+        p += 1 + (wide ? 128 : 64);
+    }
+    return true;
+}
+
+bool ScanWalk::readFrame(quint8 code, qint64 at, int length)
+{
+    // Huffman-coded sequential and progressive frames; the others (lossless,
+    // arithmetic-coded, hierarchical) are not walked.
+    if (code != 0xC0 && code != 0xC1 && code != 0xC2)
+        return false;
+    Frame frame;
+    frame.progressive = code == 0xC2;
+    frame.precision = m_file.byteAt(at + 4);
+    frame.height = m_file.be16(at + 5);
+    frame.width = m_file.be16(at + 7);
+    const int count = m_file.byteAt(at + 9);
+    if ((frame.precision != 8 && frame.precision != 12) || frame.width == 0 || frame.height == 0 || count == 0
+        || count > 4 || length != 8 + 3 * count)
+        return false;
+    for (int i = 0; i < count; ++i) {
+        Component c;
+        c.id = m_file.byteAt(at + 10 + 3 * i);
+        c.h = m_file.byteAt(at + 11 + 3 * i) >> 4;
+        c.v = m_file.byteAt(at + 11 + 3 * i) & 15;
+        c.table = m_file.byteAt(at + 12 + 3 * i);
+        if (c.h < 1 || c.h > 4 || c.v < 1 || c.v > 4 || c.table > 3)
+            return false;
+        frame.hMax = std::max(frame.hMax, c.h);
+        frame.vMax = std::max(frame.vMax, c.v);
+        frame.components.push_back(c);
+    }
+    for (Component& c : frame.components) {
+        c.blocksWide = ((frame.width * c.h + frame.hMax - 1) / frame.hMax + 7) / 8;
+        c.blocksHigh = ((frame.height * c.v + frame.vMax - 1) / frame.vMax + 7) / 8;
+    }
+    m_frame = frame;
+    m_frameSeen = true;
+    qint64 blocks = 0;
+    for (const Component& c : frame.components)
+        blocks += qint64(c.blocksWide) * c.blocksHigh;
+    // A level of every block, and for a progressive frame the coefficients
+    // coded in it so far: more than a frame within the decoder's pixel
+    // limit needs is not taken, whatever a header declares.
+    if (blocks * (frame.progressive ? qint64(sizeof(qint32) + sizeof(quint64)) : qint64(sizeof(qint32)))
+        > kMostMemory)
+        return false;
+    m_cpuLimitNs = m_startNs + BoundedDecoder::cpuBoundFor(blocks, m_file.size());
+    for (const Component& c : frame.components) {
+        ComponentLevels levels;
+        const bool single = frame.components.size() == 1;
+        levels.cellWidth = single ? 1 : c.h;
+        levels.cellHeight = single ? 1 : c.v;
+        levels.cellsWide = single ? c.blocksWide : frame.mcusWide();
+        levels.cellsHigh = single ? c.blocksHigh : frame.mcusHigh();
+        levels.levels.assign(std::size_t(levels.blocksWide()) * std::size_t(levels.cellsHigh * levels.cellHeight), 0);
+        m_evidence.levels.push_back(std::move(levels));
+    }
+    if (frame.progressive) {
+        m_nonZero.clear();
+        for (const Component& c : frame.components)
+            m_nonZero.emplace_back(std::size_t(c.blocksWide) * std::size_t(c.blocksHigh), 0);
+    }
+    return true;
+}
+
+bool ScanWalk::readScanHeader(qint64 at, int length, Scan& scan) const
+{
+    const int count = m_file.byteAt(at + 4);
+    if (count < 1 || count > 4 || length != 6 + 2 * count)
+        return false;
+    for (int i = 0; i < count; ++i) {
+        const int id = m_file.byteAt(at + 5 + 2 * i);
+        const quint8 tables = m_file.byteAt(at + 6 + 2 * i);
+        const auto found = std::find_if(m_frame.components.begin(), m_frame.components.end(),
+                                        [id](const Component& c) { return c.id == id; });
+        if (found == m_frame.components.end() || (tables >> 4) > 3 || (tables & 15) > 3)
+            return false;
+        scan.parts.push_back({int(found - m_frame.components.begin()), tables >> 4, tables & 15});
+    }
+    const qint64 p = at + 5 + 2 * count;
+    scan.ss = m_file.byteAt(p);
+    scan.se = m_file.byteAt(p + 1);
+    scan.ah = m_file.byteAt(p + 2) >> 4;
+    scan.al = m_file.byteAt(p + 2) & 15;
+    if (!m_frame.progressive)
+        return scan.ss == 0 && scan.se == 63 && scan.ah == 0 && scan.al == 0;
+    // A progressive scan codes either the DC values of any components or
+    // one band of AC coefficients of one component.
+    const bool dc = scan.ss == 0 && scan.se == 0;
+    const bool ac = scan.ss >= 1 && scan.ss <= scan.se && scan.se <= 63 && count == 1;
+    return (dc || ac) && scan.al <= 13 && scan.ah <= 13;
+}
+
+bool ScanWalk::walkDc(EntropyReader& reader, const Scan& scan, const ScanPart& part, int x, int y)
+{
+    const int step = m_dcStep[std::size_t(m_frame.components[std::size_t(part.component)].table)];
+    ComponentLevels& levels = m_evidence.levels[std::size_t(part.component)];
+    const bool kept = x < levels.blocksWide() && y < levels.cellsHigh * levels.cellHeight;
+    qint32* level = kept ? &levels.levels[std::size_t(y) * std::size_t(levels.blocksWide()) + std::size_t(x)] : nullptr;
+    if (scan.ah != 0) {
+        // A refinement bit of the DC value.
+        if (reader.take(1) != 0 && level)
+            *level += (qint32(1) << scan.al) * step;
+        return true;
+    }
+    const int size = reader.decode(m_dc[std::size_t(part.dcTable)]);
+    if (size < 0 || size > m_frame.precision + 3)
+        return false;
+    int& prediction = m_predictions[std::size_t(part.component)];
+    prediction += extend(reader.take(size), size);
+    const DcRange range = dcRange(step, m_frame.precision);
+    // The bits below al come in later scans: the level may lie anywhere up
+    // to their whole.
+    const qint64 low = qint64(prediction) * (qint64(1) << scan.al) * step;
+    const qint64 high = low + ((qint64(1) << scan.al) - 1) * step;
+    if (level)
+        *level = qint32(low);
+    m_levelBeyondRange = high < range.lowest || low > range.highest;
+    return !m_levelBeyondRange;
+}
+
+bool ScanWalk::walkSequentialBlock(EntropyReader& reader, const ScanPart& part)
+{
+    return reader.skipSequentialAc(m_ac[std::size_t(part.acTable)], m_frame.precision + 2);
+}
+
+bool ScanWalk::walkAcFirst(EntropyReader& reader, const Scan& scan, const ScanPart& part, qint64 block)
+{
+    if (m_eobRun > 0) {
+        --m_eobRun;
+        return true;
+    }
+    const HuffmanCodes& table = m_ac[std::size_t(part.acTable)];
+    quint64& nonZero = m_nonZero[std::size_t(part.component)][std::size_t(block)];
+    for (int k = scan.ss; k <= scan.se;) {
+        const int symbol = reader.skipCodedValue(table);
+        if (symbol < 0)
+            return false;
+        const int run = symbol >> 4;
+        const int size = symbol & 15;
+        if (size == 0) {
+            if (run < 15) {
+                m_eobRun = (qint64(1) << run) - 1 + reader.take(run);
+                return true;
+            }
+            k += 16;
+            if (k > scan.se)
+                return false;
+            continue;
+        }
+        k += run;
+        if (k > scan.se || size > m_frame.precision + 2)
+            return false;
+        nonZero |= quint64(1) << k;
+        ++k;
+    }
+    return true;
+}
+
+bool ScanWalk::walkAcRefine(EntropyReader& reader, const Scan& scan, const ScanPart& part, qint64 block)
+{
+    const HuffmanCodes& table = m_ac[std::size_t(part.acTable)];
+    quint64& nonZero = m_nonZero[std::size_t(part.component)][std::size_t(block)];
+    int k = scan.ss;
+    if (m_eobRun == 0) {
+        for (; k <= scan.se; ++k) {
+            const int symbol = reader.decode(table);
+            if (symbol < 0)
+                return false;
+            int run = symbol >> 4;
+            const int size = symbol & 15;
+            if (size > 1)
+                return false;
+            if (size == 0 && run < 15) {
+                m_eobRun = (qint64(1) << run) + reader.take(run);
+                break;
+            }
+            if (size == 1)
+                reader.skip(1); // the new coefficient's sign
+            // Zeros to pass over, with a correction bit for each coefficient
+            // already non-zero on the way.
+            for (; k <= scan.se; ++k) {
+                if (nonZero & (quint64(1) << k))
+                    reader.skip(1);
+                else if (--run < 0)
+                    break;
+            }
+            if (size == 1) {
+                if (k > scan.se)
+                    return false;
+                nonZero |= quint64(1) << k;
+            }
+        }
+    }
+    if (m_eobRun > 0) {
+        for (; k <= scan.se; ++k) {
+            if (nonZero & (quint64(1) << k))
+                reader.skip(1);
+        }
+        --m_eobRun;
+    }
+    return true;
+}
+
+bool ScanWalk::walkBlock(EntropyReader& reader, const Scan& scan, const ScanPart& part, qint64 block, int x,
+                         int y)
+{
+    if (!m_frame.progressive)
+        return walkDc(reader, scan, part, x, y) && walkSequentialBlock(reader, part);
+    if (scan.ss == 0)
+        return walkDc(reader, scan, part, x, y);
+    return scan.ah == 0 ? walkAcFirst(reader, scan, part, block) : walkAcRefine(reader, scan, part, block);
+}
+
+bool ScanWalk::walkMcu(EntropyReader& reader, const Scan& scan, qint64 mcu)
+{
+    if (scan.parts.size() == 1) {
+        // One component: its blocks one by one, without the MCUs' padding.
+        const Component& c = m_frame.components[std::size_t(scan.parts[0].component)];
+        return walkBlock(reader, scan, scan.parts[0], mcu, int(mcu % c.blocksWide), int(mcu / c.blocksWide));
+    }
+    const int column = int(mcu % m_frame.mcusWide());
+    const int row = int(mcu / m_frame.mcusWide());
+    for (const ScanPart& part : scan.parts) {
+        const Component& c = m_frame.components[std::size_t(part.component)];
+        for (int b = 0; b < c.h * c.v; ++b) {
+            if (!walkBlock(reader, scan, part, -1, column * c.h + b % c.h, row * c.v + b / c.h))
+                return false;
+        }
+    }
+    return true;
+}
+
+// Whether the decoder takes restart marker `found` for the one it waits
+// for: it reads on from a marker numbered within a few of it as from its
+// own, and loses step at one of the two before or after it.
+bool decoderTakesAs(int found, int wanted)
+{
+    const int distance = (found - wanted) & 7;
+    return distance == 0 || (distance >= 3 && distance <= 5);
+}
+
+bool ScanWalk::intervalEndsRight(EntropyReader& reader, qint64 end, qint64 mcuCount, int index)
+{
+    const EntropyReader::Rest rest = reader.rest();
+    const quint8 code = m_file.byteAt(reader.markerPosition() + 1);
+    const bool restart = code >= 0xD0 && code <= 0xD7;
+    if (end < mcuCount)
+        return rest.onesOnly && restart && decoderTakesAs(code - 0xD0, index & 7);
+    if (restart)
+        return false;
+    // Zero bytes after the last MCU's padding are padding of the file.
+    if (rest.onesOnly || rest.paddingThenZeros)
+        return true;
+    // Bytes between a progressive image's last scan and its end are left
+    // over from its writing; after the last MCU of sequential data nothing
+    // tells whether they were added or left by damage that shortened the
+    // codes before them.
+    if (m_frame.progressive)
+        return code == 0xD9;
+    m_evidence.strayBytesAtEnd = true;
+    return true;
+}
+
+Interval ScanWalk::walkInterval(EntropyReader& reader, const Scan& scan, qint64 first, qint64 end)
+{
+    m_predictions.fill(0);
+    m_eobRun = 0;
+    for (qint64 mcu = first; mcu < end; ++mcu) {
+        if ((mcu - first) % kMcusBetweenLooks == kMcusBetweenLooks - 1 && outOfTime())
+            return Interval::Damaged;
+        m_levelBeyondRange = false;
+        if (!walkMcu(reader, scan, mcu) || reader.ranOut()) {
+            // The data of a file cut short run out at its end, or at the
+            // end marker written after them.
+            const bool atFileEnd = reader.markerPosition() >= m_file.size() - 2;
+            if (!reader.ranOut() || !atFileEnd || m_end != DataEnd::MayEndEarly) {
+                m_evidence.codesOutOfStep = m_evidence.codesOutOfStep || !m_levelBeyondRange;
+                return Interval::Damaged;
+            }
+            keepLevelsBefore(scan, mcu);
+            return Interval::Cut;
+        }
+        // An encoder ends a run of empty blocks within its interval.
+        if (mcu + 1 == end) {
+            m_evidence.codesOutOfStep = m_evidence.codesOutOfStep || m_eobRun != 0;
+            return m_eobRun == 0 ? Interval::Intact : Interval::Damaged;
+        }
+    }
+    return Interval::Damaged;
+}
+
+void ScanWalk::keepLevelsBefore(const Scan& scan, qint64 mcu)
+{
+    const bool dcCoded = scan.ss == 0 && scan.ah == 0;
+    for (const ScanPart& part : scan.parts) {
+        if (!dcCoded)
+            continue;
+        ComponentLevels& levels = m_evidence.levels[std::size_t(part.component)];
+        const Component& c = m_frame.components[std::size_t(part.component)];
+        // The rows of MCUs the data gave whole.
+        const qint64 row = scan.parts.size() == 1 ? mcu / c.blocksWide / levels.cellHeight : mcu / m_frame.mcusWide();
+        levels.cellsHigh = int(std::min<qint64>(levels.cellsHigh, row));
+    }
+}
+
+void ScanWalk::markDamaged(qint64 mcus, qint64 mcuCount)
+{
+    m_evidence.damaged = true;
+    m_damagedInScan += mcus;
+    m_evidence.damagedShare = std::max(m_evidence.damagedShare, double(m_damagedInScan) / double(mcuCount));
+}
+
+qint64 ScanWalk::walkScan(const Scan& scan, qint64 start)
+{
+    const Component& only = m_frame.components[std::size_t(scan.parts[0].component)];
+    const qint64 mcuCount = scan.parts.size() == 1 ? qint64(only.blocksWide) * only.blocksHigh
+                                                   : qint64(m_frame.mcusWide()) * m_frame.mcusHigh();
+    const qint64 interval = m_restartInterval > 0 ? m_restartInterval : mcuCount;
+    EntropyReader reader(m_file, start);
+    m_damagedInScan = 0;
+    for (qint64 first = 0, index = 0; first < mcuCount; first += interval, ++index) {
+        const qint64 end = std::min(first + interval, mcuCount);
+        const Interval result = walkInterval(reader, scan, first, end);
+        if (result == Interval::Cut) {
+            m_evidence.cut = true;
+            return m_file.size();
+        }
+        if (result == Interval::Damaged) {
+            markDamaged(end - first, mcuCount);
+        } else if (!intervalEndsRight(reader, end, mcuCount, int(index))) {
+            m_evidence.codesOutOfStep = true;
+            markDamaged(end - first, mcuCount);
+        }
+        if (end == mcuCount)
+            break;
+        // The next interval starts after the marker that ends this one; one
+        // found out of its place leaves the rest unplaced.
+        const int code = m_file.byteAt(reader.markerPosition() + 1);
+        if (code < 0xD0 || code > 0xD7 || !decoderTakesAs(code - 0xD0, int(index & 7))) {
+            markDamaged(mcuCount - end, mcuCount);
+            m_evidence.codesOutOfStep = true;
+            m_evidence.confined = false;
+            return segmentAfter(reader.markerPosition());
+        }
+        reader.restartAfterMarker();
+    }
+    return segmentAfter(reader.markerPosition());
+}
+
+qint64 ScanWalk::segmentAfter(qint64 marker) const
+{
+    const qint64 end = m_file.size();
+    for (qint64 p = marker; p < end; p = m_file.find(0xFF, p + 1, end)) {
+        const quint8 code = m_file.byteAt(p + 1);
+        if (code != 0x00 && code != 0xFF && (code < 0xD0 || code > 0xD7))
+            return p;
+    }
+    return end;
+}
+
+bool ScanWalk::readSegment(quint8 code, qint64 at, int length)
+{
+    switch (code) {
+    case 0xC4:
+        return readTables(at, length);
+    case 0xDB:
+        return readQuantTables(at, length);
+    case 0xDD:
+        m_restartInterval = length == 4 ? m_file.be16(at + 4) : -1;
+        return m_restartInterval >= 0;
+    default:
+        if (code >= 0xC0 && code <= 0xCF && code != 0xC4 && code != 0xC8 && code != 0xCC)
+            return !m_frameSeen && readFrame(code, at, length);
+        return true;
+    }
+}
+
+ScanEvidence ScanWalk::run()
+{
+    if (m_file.be16(0) != 0xFFD8)
+        return m_evidence;
+    qint64 p = 2;
+    bool scanned = false;
+    while (p + 4 <= m_file.size() && !outOfTime()) {
+        if (m_file.byteAt(p) != 0xFF)
+            return ScanEvidence(); // the decoder's own look judges what lies between segments
+        const quint8 code = m_file.byteAt(p + 1);
+        if (code == 0xFF) {
+            ++p;
+            continue;
+        }
+        if (code == 0xD9)
+            break;
+        const int length = m_file.be16(p + 2);
+        if (length < 2 || p + 2 + length > m_file.size())
+            return ScanEvidence();
+        if (code != 0xDA) {
+            if (!readSegment(code, p, length))
+                return ScanEvidence();
+            p += 2 + length;
+            continue;
+        }
+        Scan scan;
+        if (!m_frameSeen || !readScanHeader(p, length, scan))
+            return ScanEvidence();
+        for (const ScanPart& part : scan.parts) {
+            const bool dcNeeded = scan.ss == 0 && scan.ah == 0;
+            const bool acNeeded = scan.se > 0;
+            const int quant = m_frame.components[std::size_t(part.component)].table;
+            if ((dcNeeded && (!m_dcSet[std::size_t(part.dcTable)] || m_dcStep[std::size_t(quant)] == 0))
+                || (acNeeded && !m_acSet[std::size_t(part.acTable)]))
+                return ScanEvidence();
+        }
+        p = walkScan(scan, p + 2 + length);
+        scanned = true;
+        if (!m_evidence.confined)
+            break;
+    }
+    if (outOfTime())
+        return ScanEvidence();
+    m_evidence.walked = scanned && m_frameSeen;
+    if (m_evidence.damaged)
+        m_evidence.levels.clear();
+    return m_evidence;
+}
+
+} // namespace
+
+ScanEvidence walkScans(const QString& path, DataEnd end, const std::atomic<bool>& cancelled)
+{
+    FILE* file = platform::openFile(path, "rb");
+    if (!file)
+        return ScanEvidence();
+    ScanEvidence evidence;
+    {
+        FileWindow window(file);
+        evidence = ScanWalk(window, end, cancelled).run();
+    }
+    std::fclose(file);
+    return evidence;
+}
+
+ScanWalkBeside::ScanWalkBeside(const QString& path, DataEnd end)
+    : m_walk(std::async(std::launch::async, [this, path, end] { return walkScans(path, end, m_cancelled); }))
+{
+}
+
+ScanWalkBeside::~ScanWalkBeside()
+{
+    if (m_walk.valid()) {
+        cancel();
+        m_walk.wait();
+    }
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "engine/check/decode_check.h"
+
+#include <QString>
+
+#include <atomic>
+#include <future>
+#include <vector>
+
+// The DC levels of one component's blocks as the data give them, times
+// their quantization step (eight times the block's mean above the middle
+// of the range), on the frame's grid of MCUs: `cellWidth` x `cellHeight`
+// blocks of the component to each MCU, or one block each where the frame
+// has one component.
+struct ComponentLevels {
+    int cellWidth = 1;
+    int cellHeight = 1;
+    int cellsWide = 0;
+    int cellsHigh = 0;
+    std::vector<qint32> levels; // rows of cellsWide x cellWidth blocks
+    int blocksWide() const { return cellsWide * cellWidth; }
+    qint32 at(int x, int y) const { return levels[std::size_t(y) * std::size_t(blocksWide()) + std::size_t(x)]; }
+};
+
+// What the entropy-coded data of a JPEG show of themselves, read code by
+// code with the file's own Huffman tables, whatever the picture shows.
+// Intact data fill every restart interval with exactly its MCUs and end it
+// at its marker, next in number, with only one bits of padding; every scan
+// ends at the marker after its last MCU; every code is one of its table's;
+// no run carries a coefficient past the end of its block (or its band of a
+// progressive scan) and every block's DC level lies inside the range the
+// samples allow. Data that break any of these are damaged in the interval
+// where they do; the decoder starts afresh at the next restart marker, so
+// the damage reaches no further when that marker stands where it should.
+struct ScanEvidence {
+    // Whether the frame is one the walk reads: Huffman-coded, sequential or
+    // progressive, of 8 or 12 bits. Otherwise nothing else here holds.
+    bool walked = false;
+    // Whether any data proved damaged.
+    bool damaged = false;
+    // Whether codes fell out of step somewhere (a code no table holds, a
+    // run past its block, an interval of the wrong length), as against
+    // DC levels alone past the range, which a wrong DC step also gives.
+    bool codesOutOfStep = false;
+    // Whether every damaged interval ends at the marker that starts the
+    // next one, so that the rest of the data were read and found intact.
+    bool confined = true;
+    // The largest share, over the scans, of MCUs in damaged intervals.
+    double damagedShare = 0;
+    // Bytes other than zeros after the last MCU of a sequential scan: the
+    // data hold more than the frame's MCUs, which damage or a harmless
+    // addition leaves alike.
+    bool strayBytesAtEnd = false;
+    // Whether the data ran out at the end of a file cut short: what they
+    // gave up to there was read, and the rest of the picture is missing.
+    bool cut = false;
+    // Each component's block levels, where the data were read intact.
+    std::vector<ComponentLevels> levels;
+};
+
+// Walks the scans of the JPEG file at `path` within the CPU time a decode
+// of its frame may take (see BoundedDecoder::cpuBoundFor; nothing is walked
+// past it, nor after a stop request or once `cancelled` is set). With
+// DataEnd::MayEndEarly, data that run out at the file's end are its cut,
+// not damage.
+ScanEvidence walkScans(const QString& path, DataEnd end, const std::atomic<bool>& cancelled);
+
+// The walk of a file on a thread of its own, for a caller that decodes the
+// same file meanwhile: each is about one pass over the data. Leaving the
+// scope before the result was taken cancels the walk and waits for it.
+class ScanWalkBeside {
+public:
+    ScanWalkBeside(const QString& path, DataEnd end);
+    ~ScanWalkBeside();
+    ScanWalkBeside(const ScanWalkBeside&) = delete;
+    ScanWalkBeside& operator=(const ScanWalkBeside&) = delete;
+
+    // Ends the walk early: its result tells nothing.
+    void cancel() { m_cancelled = true; }
+    ScanEvidence result() { return m_walk.get(); }
+
+private:
+    std::atomic<bool> m_cancelled{false};
+    std::future<ScanEvidence> m_walk;
+};
