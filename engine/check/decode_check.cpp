@@ -4,6 +4,7 @@
 
 #include "engine/check/block_levels.h"
 #include "engine/check/bounded_decoder.h"
+#include "engine/check/colour_shift.h"
 #include "engine/check/level_shift.h"
 #include "engine/check/picture_verdict.h"
 #include "engine/check/quant_table_check.h"
@@ -109,6 +110,15 @@ bool evidenceAllows(const ScanEvidence& evidence, const McuBorders& borders)
         && std::none_of(evidence.levels.begin(), evidence.levels.end(), levelShiftInCodingOrder);
 }
 
+// Whether the levels the walk read of a YCbCr frame show a DC value changed
+// within its code by the colours of its MCUs (see colourShiftInCodingOrder),
+// whatever else explains or leaves unexplained about the data.
+bool coloursShifted(const ScanEvidence& evidence, const BoundedDecoder& decoder)
+{
+    return evidence.walked && !evidence.damaged && decoder.info().jpeg_color_space == JCS_YCbCr
+        && decoder.componentCount() == 3 && colourShiftInCodingOrder(evidence.levels);
+}
+
 } // namespace
 
 bool imageDecodes(const QString& path, DataEnd end)
@@ -132,7 +142,9 @@ bool imageDecodes(const QString& path, DataEnd end)
     // as a cut too) leave the picture to be judged.
     const bool unexplained = evidence.strayBytesAtEnd || evidence.cut || decoder.corruptWarnings() > 0;
     if (evidence.walked && (evidence.damaged || !unexplained))
-        return evidenceAllows(evidence, borders);
+        return evidenceAllows(evidence, borders) && !coloursShifted(evidence, decoder);
+    if (coloursShifted(evidence, decoder))
+        return false;
     // Data that runs out in an image that was all there was read out of
     // step: the decoder took more bits than the image has.
     if (end == DataEnd::Complete && decoder.earlyEnds() > 0)

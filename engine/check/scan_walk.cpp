@@ -251,6 +251,7 @@ bool ScanWalk::walkDc(EntropyReader& reader, const Scan& scan, const ScanPart& p
 {
     const int step = m_dcStep[std::size_t(m_frame.components[std::size_t(part.component)].table)];
     ComponentLevels& levels = m_evidence.levels[std::size_t(part.component)];
+    levels.dcStep = std::max(levels.dcStep, step);
     const bool kept = x < levels.blocksWide() && y < levels.cellsHigh * levels.cellHeight;
     qint32* level = kept ? &levels.levels[std::size_t(y) * std::size_t(levels.blocksWide()) + std::size_t(x)] : nullptr;
     if (scan.ah != 0) {

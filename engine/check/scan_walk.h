@@ -18,6 +18,7 @@ struct ComponentLevels {
     int cellHeight = 1;
     int cellsWide = 0;
     int cellsHigh = 0;
+    int dcStep = 1; // the DC quantization step the levels were read with (the largest, if several)
     std::vector<qint32> levels; // rows of cellsWide x cellWidth blocks
     int blocksWide() const { return cellsWide * cellWidth; }
     qint32 at(int x, int y) const { return levels[std::size_t(y) * std::size_t(blocksWide()) + std::size_t(x)]; }

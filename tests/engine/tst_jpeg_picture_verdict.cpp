@@ -328,17 +328,14 @@ void JpegPictureVerdictTest::damagedScanDataIsNeverListedPoor_data()
         quint32 grainSeed = 0;
     };
     // Silent damage that changes DC levels where only the coding tells it
-    // from the picture's own edges (a whole row, the first row, a stripe
-    // that ends where a restart interval does), or by little: judged on
-    // what every lossless coding of the picture shows alike, it is still
-    // listed.
-    const QStringList codingOnly = {"garbled MCUs, parts of unlike jumps",
-        "silent, a row changed in level from its start",
-        "silent, a row changed in level after the row above ended",
+    // from the picture's own edges (a whole row, a stripe that ends where a
+    // restart interval does), or by little: judged on what every lossless
+    // coding of the picture shows alike (its picture, its block levels and
+    // their colours), it is still listed.
+    const QStringList codingOnly = {"silent, a row changed in level after the row above ended",
         "silent, a row changed in level, a colour pushed past its range",
         "silent, a row changed in level, the rest flat in a colour",
         "silent, a row changed in level, the rest flat in a colour, 4:2:2",
-        "silent, a break in the first row",
         "silent, a break in the first row, optimised tables",
         "silent, a small change of level",
         "restart intervals, silent, a garbled stripe"};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/check/scan_walk.h"
+
+#include <vector>
+
+// Whether the block levels of a YCbCr frame (luma, then the two chroma
+// components) show a DC value changed within its code by the colours of its
+// MCUs. An encoder codes pixels of RGB colours, and the mean of colours
+// inside the RGB cube lies inside it too, so every MCU's mean colour does,
+// within the rounding of its DC values. A changed DC value moves every
+// block of its component after it by one step: the shift shows where the
+// MCUs from some MCU on leave the cube, and the MCUs from the first one
+// outside on all come back into it when one component's levels are moved
+// back by one step. A photo whose own colours stray outside the cube (as
+// some cameras' do) strays in places no single step explains. Only the
+// levels and the frame's grid count, never the coding.
+bool colourShiftInCodingOrder(const std::vector<ComponentLevels>& ycbcr);
