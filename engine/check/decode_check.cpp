@@ -5,7 +5,6 @@
 #include "engine/check/block_levels.h"
 #include "engine/check/bounded_decoder.h"
 #include "engine/check/colour_shift.h"
-#include "engine/check/level_shift.h"
 #include "engine/check/picture_verdict.h"
 #include "engine/check/quant_table_check.h"
 #include "engine/check/quant_table_evidence.h"
@@ -14,8 +13,6 @@
 #include "tables/quantization/quality_tables.h"
 
 #include <QVector>
-
-#include <algorithm>
 
 namespace {
 
@@ -99,15 +96,14 @@ constexpr double kMostDamagedShare = 0.001;
 // is confined to restart intervals so small a share of the picture that
 // the rest, read intact, stands for it. Data that read intact can still
 // hold a DC value changed within its code, which moves every block after
-// it by one level: the picture and the block levels are judged for that,
-// on what they show and the frame's grid alone, so that every lossless
-// coding of the same picture gets the same verdict.
+// it by one level: the picture is judged for that on what it shows and the
+// frame's grid alone, so that every lossless coding of the same picture
+// gets the same verdict (and so are its colours, see coloursShifted).
 bool evidenceAllows(const ScanEvidence& evidence, const McuBorders& borders)
 {
     if (evidence.damaged)
         return evidence.confined && evidence.damagedShare <= kMostDamagedShare;
-    return !breaksInsideRows(borders)
-        && std::none_of(evidence.levels.begin(), evidence.levels.end(), levelShiftInCodingOrder);
+    return !breaksInsideRows(borders);
 }
 
 // Whether the levels the walk read of a YCbCr frame show a DC value changed

@@ -15,8 +15,9 @@ enum class DataEnd {
 // evidence decides (see walkScans): damage the walk finds fails it unless
 // it is confined to restart intervals that hold at most a thousandth of
 // the picture, the rest read intact; data read intact fail only when their
-// block levels show a DC value changed within its code (see
-// levelShiftInCodingOrder). Frames the walk does not read (arithmetic
+// picture breaks inside a row of MCUs (see breaksInsideRows) or the colours
+// of their MCUs show a DC value changed within its code (see
+// colourShiftInCodingOrder). Frames the walk does not read (arithmetic
 // coding), and sequential data without restart markers that hold bytes
 // beyond the frame's MCUs, are judged by the decoder's evidence and the
 // picture, as follows. Data that runs out of an image whose source was
