@@ -108,7 +108,7 @@ bool evidenceAllows(const ScanEvidence& evidence, const McuBorders& borders)
 
 // Whether the levels the walk read of a YCbCr frame show a DC value changed
 // within its code by the colours of its MCUs (see colourShiftInCodingOrder),
-// whatever else explains or leaves unexplained about the data.
+// whatever else the data explain or leave unexplained.
 bool coloursShifted(const ScanEvidence& evidence, const BoundedDecoder& decoder)
 {
     return evidence.walked && !evidence.damaged && decoder.info().jpeg_color_space == JCS_YCbCr
@@ -133,14 +133,14 @@ bool imageDecodes(const QString& path, DataEnd end)
                              tooSmallToJudgeTables(int(decoder.info().MCUs_per_row),
                                                    int(decoder.info().total_iMCU_rows))))
         return false;
+    if (coloursShifted(evidence, decoder))
+        return false;
     // Warnings the data's own consistency does not explain, bytes beyond
     // the frame's MCUs, and data cut short (damage before the cut reads
     // as a cut too) leave the picture to be judged.
     const bool unexplained = evidence.strayBytesAtEnd || evidence.cut || decoder.corruptWarnings() > 0;
     if (evidence.walked && (evidence.damaged || !unexplained))
-        return evidenceAllows(evidence, borders) && !coloursShifted(evidence, decoder);
-    if (coloursShifted(evidence, decoder))
-        return false;
+        return evidenceAllows(evidence, borders);
     // Data that runs out in an image that was all there was read out of
     // step: the decoder took more bits than the image has.
     if (end == DataEnd::Complete && decoder.earlyEnds() > 0)
