@@ -4,10 +4,6 @@
 
 namespace {
 
-// Levels past the sample range a block's mean may reach beside the
-// rounding of its DC value: room for an encoder that lets saturated areas
-// overshoot to hide their ringing.
-constexpr qint64 kOvershootLevels = 48;
 // The fewest such blocks that count: damage moves every block after it.
 constexpr qint64 kFewestBeyond = 16;
 

@@ -2,6 +2,11 @@
 
 #include <QString>
 
+// Levels past the sample range a block may reach beside the rounding of
+// its values: room for an encoder that lets saturated areas overshoot to
+// hide their ringing.
+constexpr qint64 kOvershootLevels = 48;
+
 // The DC values times their quantization step that an encoder can write
 // for samples of `precision` bits: a block's mean lies inside the sample
 // range, within the rounding of its DC value and the overshoot an encoder

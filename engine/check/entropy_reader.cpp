@@ -2,6 +2,8 @@
 
 #include "engine/file_io/file_window.h"
 
+#include <cstdlib>
+
 bool HuffmanCodes::build(const quint8* counts, const quint8* symbols, int symbolCount)
 {
     m_fast.fill(0);
@@ -88,18 +90,21 @@ void EntropyReader::loadByte()
     m_bitCount += 8;
 }
 
-bool EntropyReader::skipSequentialAc(const HuffmanCodes& table, int widestValue)
+bool EntropyReader::takeSequentialAc(const HuffmanCodes& table, int widestValue, const qint32* reachPerValue,
+                                     CodedBlock& block)
 {
     quint64 bits = m_bits;
-    int count = m_bitCount;
+    int held = m_bitCount;
     bool valid = true;
+    int taken = 0; // locals: the block's fields might alias one another
+    qint64 reach = 0;
     for (int k = 1; k < 64;) {
-        if (count < 32) {
+        if (held < 32) {
             m_bits = bits;
-            m_bitCount = count;
+            m_bitCount = held;
             fill();
             bits = m_bits;
-            count = m_bitCount;
+            held = m_bitCount;
         }
         const HuffmanCodes::Code code = table.lookup(quint32(bits >> 48));
         const int run = code.symbol >> 4;
@@ -108,8 +113,10 @@ bool EntropyReader::skipSequentialAc(const HuffmanCodes& table, int widestValue)
             valid = false;
             break;
         }
-        bits <<= code.length + size;
-        count -= code.length + size;
+        bits <<= code.length;
+        const int valueBits = size > 0 ? int(bits >> (64 - size)) : 0;
+        bits <<= size;
+        held -= code.length + size;
         if (size == 0 && run == 0)
             break; // end of block
         // Sixteen zeros (run 15, size 0), or a run of zeros and a value.
@@ -118,9 +125,16 @@ bool EntropyReader::skipSequentialAc(const HuffmanCodes& table, int widestValue)
             valid = false;
             break;
         }
+        if (size > 0) {
+            const int value = extendedValue(valueBits, size);
+            block.values[taken++] = {k - 1, value};
+            reach += qint64(std::abs(value)) * reachPerValue[k - 1];
+        }
     }
+    block.count = taken;
+    block.reach = reach;
     m_bits = bits;
-    m_bitCount = count;
+    m_bitCount = held;
     // Refills add their missing bits and held bits alike, so bits taken
     // past the end show once the block's codes are taken.
     if (m_bitCount < m_missingBits) {

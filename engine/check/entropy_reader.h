@@ -1,11 +1,22 @@
 #pragma once
 
+#include "engine/check/block_samples.h"
+
 #include <QtGlobal>
 
 #include <array>
 #include <vector>
 
 class FileWindow;
+
+// The value `bits` of `size` bits stand for: the codes of values below the
+// size's half are those of its negative values. Without a branch, as the
+// sign of a value is as hard to foretell as the value.
+inline int extendedValue(int bits, int size)
+{
+    const int negative = size > 0 ? ((bits >> (size - 1)) & 1) ^ 1 : 0;
+    return bits - negative * ((1 << size) - 1);
+}
 
 // One Huffman table as a decoder uses it: codes of up to kFastBits bits are
 // looked up at once, longer ones found by their length.
@@ -94,12 +105,13 @@ public:
         return code.symbol;
     }
 
-    // Takes the AC codes of one block of a sequential scan and the value
-    // bits they announce, up to its end of block or its 63rd coefficient;
-    // false when a code is none of the table's, a run passes the block's
-    // end or a value is wider than `widestValue` bits. The bits are held in
-    // locals between refills: this is the walk's innermost loop.
-    bool skipSequentialAc(const HuffmanCodes& table, int widestValue);
+    // Takes the AC codes of one block of a sequential scan and the values
+    // they announce, up to its end of block or its 63rd coefficient, into
+    // `block`, its reach summed with `reachPerValue` (zigzag order); false
+    // when a code is none of the table's, a run passes the block's end or a
+    // value is wider than `widestValue` bits. The bits are held in locals
+    // between refills: this is the walk's innermost loop.
+    bool takeSequentialAc(const HuffmanCodes& table, int widestValue, const qint32* reachPerValue, CodedBlock& block);
 
     // Whether bits past the data's end were taken.
     bool ranOut() const { return m_ranOut; }

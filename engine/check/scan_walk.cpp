@@ -1,6 +1,7 @@
 #include "engine/check/scan_walk.h"
 
 #include "engine/check/block_levels.h"
+#include "engine/check/block_samples.h"
 #include "engine/check/bounded_decoder.h"
 #include "engine/check/entropy_reader.h"
 #include "engine/file_io/file_window.h"
@@ -78,8 +79,8 @@ private:
     bool walkMcu(EntropyReader& reader, const Scan& scan, qint64 mcu);
     void keepLevelsBefore(const Scan& scan, qint64 mcu);
     bool walkBlock(EntropyReader& reader, const Scan& scan, const ScanPart& part, qint64 block, int x, int y);
-    bool walkSequentialBlock(EntropyReader& reader, const ScanPart& part);
-    bool walkDc(EntropyReader& reader, const Scan& scan, const ScanPart& part, int x, int y);
+    bool walkSequentialBlock(EntropyReader& reader, const ScanPart& part, qint64 level);
+    bool walkDc(EntropyReader& reader, const Scan& scan, const ScanPart& part, int x, int y, qint64& level);
     bool walkAcFirst(EntropyReader& reader, const Scan& scan, const ScanPart& part, qint64 block);
     bool walkAcRefine(EntropyReader& reader, const Scan& scan, const ScanPart& part, qint64 block);
     qint64 segmentAfter(qint64 marker) const;
@@ -100,17 +101,15 @@ private:
     std::array<bool, 4> m_dcSet{};
     std::array<bool, 4> m_acSet{};
     std::array<int, 4> m_dcStep{}; // each quantization table's DC step; 0 before it is defined
+    std::array<BlockSampleBound, 4> m_sampleBounds;
     std::array<int, 4> m_predictions{};
     qint64 m_eobRun = 0;
     std::vector<std::vector<quint64>> m_nonZero; // per component and block, the coefficients coded non-zero
     qint64 m_damagedInScan = 0;
-    bool m_levelBeyondRange = false; // the last failed block failed on its DC level alone
+    // The last failed block failed on its levels alone (its DC level, or
+    // its samples), which a wrong quantization step gives too.
+    bool m_levelBeyondRange = false;
 };
-
-int extend(int value, int size)
-{
-    return size > 0 && value < (1 << (size - 1)) ? value - (1 << size) + 1 : value;
-}
 
 bool ScanWalk::outOfTime() const
 {
@@ -152,7 +151,11 @@ bool ScanWalk::readQuantTables(qint64 at, int length)
         const int id = precisionAndId & 15;
         if (id > 3 || p + 1 + (wide ? 128 : 64) > end)
             return false;
-        m_dcStep[std::size_t(id)] = wide ? m_file.be16(p + 1) : m_file.byteAt(p + 1);
+        quint16 steps[64];
+        for (int i = 0; i < 64; ++i)
+            steps[i] = wide ? m_file.be16(p + 1 + 2 * i) : m_file.byteAt(p + 1 + i);
+        m_dcStep[std::size_t(id)] = steps[0];
+        m_sampleBounds[std::size_t(id)] = BlockSampleBound(steps);
         p += 1 + (wide ? 128 : 64);
     }
     return true;
@@ -247,38 +250,44 @@ bool ScanWalk::readScanHeader(qint64 at, int length, Scan& scan) const
     return (dc || ac) && scan.al <= 13 && scan.ah <= 13;
 }
 
-bool ScanWalk::walkDc(EntropyReader& reader, const Scan& scan, const ScanPart& part, int x, int y)
+bool ScanWalk::walkDc(EntropyReader& reader, const Scan& scan, const ScanPart& part, int x, int y, qint64& level)
 {
     const int step = m_dcStep[std::size_t(m_frame.components[std::size_t(part.component)].table)];
     ComponentLevels& levels = m_evidence.levels[std::size_t(part.component)];
     levels.dcStep = std::max(levels.dcStep, step);
-    const bool kept = x < levels.blocksWide() && y < levels.cellsHigh * levels.cellHeight;
-    qint32* level = kept ? &levels.levels[std::size_t(y) * std::size_t(levels.blocksWide()) + std::size_t(x)] : nullptr;
+    const bool inside = x < levels.blocksWide() && y < levels.cellsHigh * levels.cellHeight;
+    qint32* kept = inside ? &levels.levels[std::size_t(y) * std::size_t(levels.blocksWide()) + std::size_t(x)] : nullptr;
     if (scan.ah != 0) {
         // A refinement bit of the DC value.
-        if (reader.take(1) != 0 && level)
-            *level += (qint32(1) << scan.al) * step;
+        if (reader.take(1) != 0 && kept)
+            *kept += (qint32(1) << scan.al) * step;
         return true;
     }
     const int size = reader.decode(m_dc[std::size_t(part.dcTable)]);
     if (size < 0 || size > m_frame.precision + 3)
         return false;
     int& prediction = m_predictions[std::size_t(part.component)];
-    prediction += extend(reader.take(size), size);
+    prediction += extendedValue(reader.take(size), size);
     const DcRange range = dcRange(step, m_frame.precision);
     // The bits below al come in later scans: the level may lie anywhere up
     // to their whole.
     const qint64 low = qint64(prediction) * (qint64(1) << scan.al) * step;
     const qint64 high = low + ((qint64(1) << scan.al) - 1) * step;
-    if (level)
-        *level = qint32(low);
+    if (kept)
+        *kept = qint32(low);
+    level = low;
     m_levelBeyondRange = high < range.lowest || low > range.highest;
     return !m_levelBeyondRange;
 }
 
-bool ScanWalk::walkSequentialBlock(EntropyReader& reader, const ScanPart& part)
+bool ScanWalk::walkSequentialBlock(EntropyReader& reader, const ScanPart& part, qint64 level)
 {
-    return reader.skipSequentialAc(m_ac[std::size_t(part.acTable)], m_frame.precision + 2);
+    const BlockSampleBound& bound = m_sampleBounds[std::size_t(m_frame.components[std::size_t(part.component)].table)];
+    CodedBlock block;
+    if (!reader.takeSequentialAc(m_ac[std::size_t(part.acTable)], m_frame.precision + 2, bound.reachPerValue(), block))
+        return false;
+    m_levelBeyondRange = bound.beyond(level, block, m_frame.precision);
+    return !m_levelBeyondRange;
 }
 
 bool ScanWalk::walkAcFirst(EntropyReader& reader, const Scan& scan, const ScanPart& part, qint64 block)
@@ -362,10 +371,11 @@ bool ScanWalk::walkAcRefine(EntropyReader& reader, const Scan& scan, const ScanP
 bool ScanWalk::walkBlock(EntropyReader& reader, const Scan& scan, const ScanPart& part, qint64 block, int x,
                          int y)
 {
+    qint64 level = 0;
     if (!m_frame.progressive)
-        return walkDc(reader, scan, part, x, y) && walkSequentialBlock(reader, part);
+        return walkDc(reader, scan, part, x, y, level) && walkSequentialBlock(reader, part, level);
     if (scan.ss == 0)
-        return walkDc(reader, scan, part, x, y);
+        return walkDc(reader, scan, part, x, y, level);
     return scan.ah == 0 ? walkAcFirst(reader, scan, part, block) : walkAcRefine(reader, scan, part, block);
 }
 

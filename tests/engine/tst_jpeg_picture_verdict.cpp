@@ -4,6 +4,7 @@
 // judged at full size, and damaged scan data is never listed as a poor
 // picture. Real files from the toolkit's and cjpeg's encoders, run through
 // the repair as the app runs it.
+#include "coefficient_edit.h"
 #include "edge_pictures.h"
 #include "engine/run/global_state.h"
 #include "exif_fixture.h"
@@ -86,6 +87,8 @@ private slots:
     void smallDamagedPicturesAreListedCloseOrFail_data();
     void smallDamagedPicturesAreListedCloseOrFail();
     void tinyPictureWithReportedDamageFails();
+    void valuesNoEncoderWritesFail_data();
+    void valuesNoEncoderWritesFail();
     void damagedScanDataIsNeverListedPoor_data();
     void damagedScanDataIsNeverListedPoor();
     void largeProgressiveFullColourPhotoIsListed();
@@ -97,6 +100,7 @@ private:
     // Verifies that the row's input, which decodes as its intact file does,
     // is listed so.
     void verifyListedAsIntact();
+    void verifyListedCloseOrFails();
 
     QString m_work;
     QString m_inputs;
@@ -140,6 +144,23 @@ void JpegPictureVerdictTest::verifyListedAsIntact()
 
     QVERIFY2(!output.isNull(), "the photo was not listed");
     QCOMPARE(output, decode(intact));
+}
+
+void JpegPictureVerdictTest::verifyListedCloseOrFails()
+{
+    QFETCH(QByteArray, intact);
+    QFETCH(QByteArray, input);
+    QFETCH(bool, isListed);
+    QVERIFY(!input.isEmpty());
+    QVERIFY2(decode(input) != decode(intact), "the damage left the picture as it was");
+
+    const QImage output = listed(input);
+
+    QCOMPARE(!output.isNull(), isListed);
+    if (isListed) {
+        const double quality = fixture::psnr(output, decode(intact));
+        QVERIFY2(quality >= kListedQuality, qPrintable(QString("listed at %1 dB").arg(quality)));
+    }
 }
 
 void JpegPictureVerdictTest::harmlessWarningsKeepEdgePictures_data()
@@ -269,18 +290,7 @@ void JpegPictureVerdictTest::smallDamagedPicturesAreListedCloseOrFail_data()
 // show a break: it is listed, close to the photo, or fails as its row says.
 void JpegPictureVerdictTest::smallDamagedPicturesAreListedCloseOrFail()
 {
-    QFETCH(QByteArray, intact);
-    QFETCH(QByteArray, input);
-    QFETCH(bool, isListed);
-    QVERIFY2(decode(input) != decode(intact), "the damage left the picture as it was");
-
-    const QImage output = listed(input);
-
-    QCOMPARE(!output.isNull(), isListed);
-    if (isListed) {
-        const double quality = fixture::psnr(output, decode(intact));
-        QVERIFY2(quality >= kListedQuality, qPrintable(QString("listed at %1 dB").arg(quality)));
-    }
+    verifyListedCloseOrFails();
 }
 
 // A picture too small for any measure: the damage reported cannot be ruled
@@ -293,6 +303,36 @@ void JpegPictureVerdictTest::tinyPictureWithReportedDamageFails()
     QCOMPARE(decode(input), decode(tiny));
 
     QVERIFY2(listed(input).isNull(), "a picture too small to judge was listed with damage reported");
+}
+
+void JpegPictureVerdictTest::valuesNoEncoderWritesFail_data()
+{
+    QTest::addColumn<QByteArray>("intact");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<bool>("isListed");
+
+    // One AC value of a luma block, in the picture's middle, changed within
+    // its code to one whose block decodes far outside the sample range.
+    const fixture::CoefficientPlace firstAc{0, 20, 30, 1};
+    const QImage picture = fixture::photoPicture(800, 600, 3);
+    const QByteArray plain = fixture::cjpegJpeg(picture, {"-quality", "92"});
+    const QByteArray rowRestarts = fixture::cjpegJpeg(picture, {"-quality", "92", "-restart", "1"});
+    QTest::newRow("no restart markers") << plain << fixture::withCoefficient(plain, firstAc, 900) << false;
+    QTest::newRow("a restart marker after every row")
+        << rowRestarts << fixture::withCoefficient(rowRestarts, firstAc, 900) << false;
+    // An interval of one MCU in thousands: the rest, read intact, stands
+    // for the picture.
+    const QByteArray mcuRestarts = fixture::cjpegJpeg(fixture::photoPicture(1600, 1200, 3),
+                                                      {"-quality", "92", "-restart", "1B"});
+    QTest::newRow("a restart marker after every MCU")
+        << mcuRestarts << fixture::withCoefficient(mcuRestarts, firstAc, 900) << true;
+}
+
+// A value no encoder writes is damage the data prove, though their codes
+// stay in step: it fails the row unless confined to a sliver of it.
+void JpegPictureVerdictTest::valuesNoEncoderWritesFail()
+{
+    verifyListedCloseOrFails();
 }
 
 void JpegPictureVerdictTest::damagedScanDataIsNeverListedPoor_data()

@@ -2,6 +2,7 @@
 // data show of themselves, the same levels for every lossless coding of a
 // picture, and the bounds a crafted header or a cancel put on it.
 #include "engine/check/scan_walk.h"
+#include "coefficient_edit.h"
 #include "jpeg_fixture.h"
 #include "photo_fixture.h"
 #include "program_output.h"
@@ -75,6 +76,7 @@ void ScanWalkTest::dataShowWhatTheyAre_data()
     QTest::addColumn<bool>("walked");
     QTest::addColumn<bool>("damaged");
     QTest::addColumn<double>("damagedShare"); // of the scan's MCUs
+    QTest::addColumn<bool>("codesOutOfStep");
     QTest::addColumn<bool>("cut");
 
     const QByteArray baseline = camera();
@@ -83,26 +85,50 @@ void ScanWalkTest::dataShowWhatTheyAre_data()
                                std::make_pair("progressive", camera({"-progressive"})),
                                std::make_pair("optimised", camera({"-optimize"}))}) {
         QTest::addRow("%s, intact", coding.first) << coding.second << coding.second << false << true << false << 0.0
-                                                   << false;
+                                                   << false << false;
     }
+    // Pictures whose decoded samples come closest to what the rounding of
+    // their values allows: a coarse table, and hard edges of black and
+    // white that ring.
+    const QByteArray coarse = fixture::cjpegJpeg(fixture::photoPicture(320, 240, 5), {"-quality", "5"});
+    const QByteArray edges = fixture::cjpegJpeg(fixture::testPicture(320, 240), {"-quality", "30"});
+    QTest::newRow("quality 5, intact") << coarse << coarse << false << true << false << 0.0 << false << false;
+    QTest::newRow("hard edges, quality 30, intact") << edges << edges << false << true << false << 0.0 << false
+                                                    << false;
     // A garbled stretch inside one restart interval of the 15 rows of MCUs:
     // the decoder starts afresh at the next marker, so the damage stays in
     // that interval. Without restart markers the whole scan is unplaced.
     QTest::newRow("restart every row, a run garbled in one interval")
         << restarts << withRun(restarts, insideThirdInterval(restarts), 16) << false << true << true << 1.0 / 15
-        << false;
+        << true << false;
     const int middle = baseline.indexOf(QByteArray("\xFF\xDA", 2)) + baseline.size() / 3;
     QTest::newRow("baseline, a run garbled")
-        << baseline << withRun(baseline, middle, 16) << false << true << true << 1.0 << false;
+        << baseline << withRun(baseline, middle, 16) << false << true << true << 1.0 << true << false;
+    // A value changed within its code keeps the codes in step; one that
+    // takes its block's samples further out than any encoder's rounding is
+    // damage all the same, where it lies (luma block row 5 is in the third
+    // row of MCUs).
+    const fixture::CoefficientPlace firstAc{0, 5, 4, 1};
+    QTest::newRow("baseline, an AC value no encoder writes")
+        << baseline << fixture::withCoefficient(baseline, firstAc, 1000) << false << true << true << 1.0 << false
+        << false;
+    QTest::newRow("restart every row, an AC value no encoder writes in one interval")
+        << restarts << fixture::withCoefficient(restarts, firstAc, -1000) << false << true << true << 1.0 / 15
+        << false << false;
+    QTest::newRow("baseline, a large AC value an encoder writes")
+        << baseline << fixture::withCoefficient(baseline, firstAc, 40) << false << true << false << 0.0 << false
+        << false;
     // A file cut short: what its data gave is read, the rest is missing.
     QByteArray cut = baseline.left(baseline.size() * 2 / 3);
-    QTest::newRow("cut, the file may end early") << baseline << cut << true << true << false << 0.0 << true;
-    QTest::newRow("cut, the image was all there was") << baseline << cut << false << true << true << 1.0 << false;
+    QTest::newRow("cut, the file may end early") << baseline << cut << true << true << false << 0.0 << false
+                                                 << true;
+    QTest::newRow("cut, the image was all there was") << baseline << cut << false << true << true << 1.0 << true
+                                                      << false;
     // A header declaring a frame far past the pixel limit: the walk keeps no
     // record of its blocks and leaves it to the decoder's bounds.
     const QByteArray declared = fixture::progressiveJpegDeclaring(64250, 64250);
     QTest::newRow("a tiny file declaring 64250 x 64250")
-        << declared << declared << false << false << false << 0.0 << false;
+        << declared << declared << false << false << false << 0.0 << false << false;
 }
 
 void ScanWalkTest::dataShowWhatTheyAre()
@@ -113,7 +139,9 @@ void ScanWalkTest::dataShowWhatTheyAre()
     QFETCH(bool, walked);
     QFETCH(bool, damaged);
     QFETCH(double, damagedShare);
+    QFETCH(bool, codesOutOfStep);
     QFETCH(bool, cut);
+    QVERIFY2(!input.isEmpty(), "the fixture could not be made");
     if (input != intact)
         QVERIFY2(repairrun::decode(input) != repairrun::decode(intact), "the damage leaves the picture as it was");
 
@@ -123,6 +151,7 @@ void ScanWalkTest::dataShowWhatTheyAre()
     QCOMPARE(evidence.damaged, damaged);
     QVERIFY2(std::abs(evidence.damagedShare - damagedShare) < 1e-6,
              qPrintable(QString("damaged share %1").arg(evidence.damagedShare)));
+    QCOMPARE(evidence.codesOutOfStep, codesOutOfStep);
     QCOMPARE(evidence.cut, cut);
 }
 

@@ -1,0 +1,110 @@
+#include "engine/check/block_samples.h"
+
+#include "engine/check/block_levels.h"
+#include "tables/quantization/quality_tables.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// pattern(u, x): the cosine a coefficient of horizontal frequency u has at
+// column x (the same down the rows), with its share of the inverse DCT's
+// scaling, so that a block's sample is the sum over u, v of its
+// coefficient times pattern(u, x) times pattern(v, y).
+struct Patterns {
+    float at[8][8];
+    float largest[8]; // of each frequency's cosine, at any place
+    Patterns()
+    {
+        const double pi = std::acos(-1.0);
+        for (int u = 0; u < 8; ++u) {
+            largest[u] = 0;
+            for (int x = 0; x < 8; ++x) {
+                at[u][x] = float((u == 0 ? std::sqrt(0.5) : 1.0) / 2 * std::cos((2 * x + 1) * u * pi / 16));
+                largest[u] = std::max(largest[u], std::fabs(at[u][x]));
+            }
+        }
+    }
+};
+
+const Patterns& patterns()
+{
+    static const Patterns shared;
+    return shared;
+}
+
+} // namespace
+
+BlockSampleBound::BlockSampleBound(const quint16* zigzagSteps)
+{
+    const Patterns& p = patterns();
+    double rounding[8][8] = {};
+    for (int i = 0; i < quant::kTableValues; ++i) {
+        const int k = quant::detail::kZigzagToNatural[i];
+        m_steps[std::size_t(i)] = float(zigzagSteps[i]);
+        double largest = 0;
+        for (int y = 0; y < 8; ++y) {
+            for (int x = 0; x < 8; ++x) {
+                const double magnitude = std::fabs(double(p.at[k % 8][x]) * p.at[k / 8][y]);
+                largest = std::max(largest, magnitude);
+                rounding[y][x] += zigzagSteps[i] / 2.0 * magnitude;
+            }
+        }
+        m_reach[std::size_t(i)] = qint32(std::ceil(zigzagSteps[i] * largest * 16));
+    }
+    double most = 0;
+    for (const auto& row : rounding)
+        most = std::max(most, *std::max_element(std::begin(row), std::end(row)));
+    m_allowance = float(most + double(kOvershootLevels));
+}
+
+bool BlockSampleBound::decodedBeyond(qint64 level, const CodedBlock& block, float middle) const
+{
+    const Patterns& p = patterns();
+    float coefficients[8][8] = {};
+    coefficients[0][0] = float(level);
+    for (int i = 0; i < block.count; ++i) {
+        const CodedCoefficient& value = block.values[i];
+        const int k = quant::detail::kZigzagToNatural[value.zigzag];
+        coefficients[k / 8][k % 8] = float(value.value) * m_steps[std::size_t(value.zigzag)];
+    }
+    // Rows first, then columns, each a sum of whole rows of patterns.
+    float rows[8][8] = {};
+    for (int v = 0; v < 8; ++v) {
+        for (int u = 0; u < 8; ++u) {
+            if (coefficients[v][u] == 0)
+                continue;
+            for (int x = 0; x < 8; ++x)
+                rows[v][x] += coefficients[v][u] * p.at[u][x];
+        }
+    }
+    const float lowest = -middle - m_allowance;
+    const float highest = middle - 1 + m_allowance;
+    // The rows bound each column's samples: most blocks end here.
+    float high[8];
+    float low[8];
+    for (int x = 0; x < 8; ++x) {
+        float spread = 0;
+        for (int v = 1; v < 8; ++v)
+            spread += std::fabs(rows[v][x]) * p.largest[v];
+        high[x] = rows[0][x] * p.at[0][0] + spread;
+        low[x] = rows[0][x] * p.at[0][0] - spread;
+    }
+    if (*std::min_element(low, low + 8) >= lowest && *std::max_element(high, high + 8) <= highest)
+        return false;
+    float samples[8][8] = {};
+    for (int y = 0; y < 8; ++y) {
+        for (int v = 0; v < 8; ++v) {
+            for (int x = 0; x < 8; ++x)
+                samples[y][x] += p.at[v][y] * rows[v][x];
+        }
+    }
+    for (const auto& row : samples) {
+        for (float sample : row) {
+            if (sample < lowest || sample > highest)
+                return true;
+        }
+    }
+    return false;
+}

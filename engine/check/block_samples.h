@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <array>
+
+// One AC value of a block as the data code it: its place in zigzag order
+// and its value in steps of its quantization table.
+struct CodedCoefficient {
+    int zigzag;
+    int value;
+};
+
+// The AC values of one block, and how far they can take a sample from the
+// block's mean, in sixteenths of a level: each value times its
+// `BlockSampleBound::reachPerValue`, summed.
+struct CodedBlock {
+    CodedCoefficient values[63];
+    int count = 0;
+    qint64 reach = 0;
+};
+
+// The samples the blocks of one quantization table can decode to. An
+// encoder codes samples of the sample range, and rounding a coefficient to
+// its step moves each decoded sample by at most half that step times the
+// coefficient's pattern there: a block that decodes further outside the
+// range than all of them together (and than the overshoot an encoder may
+// give saturated areas) holds values no encoder wrote. Only the values
+// count, never how they were coded.
+class BlockSampleBound {
+public:
+    BlockSampleBound() = default;
+    // `zigzagSteps`: the table's 64 steps in the order the file holds them.
+    explicit BlockSampleBound(const quint16* zigzagSteps);
+
+    // The most one unit of each value moves a sample, in sixteenths of a
+    // level (rounded up), in zigzag order.
+    const qint32* reachPerValue() const { return m_reach.data(); }
+
+    // Whether the block of DC level `level` (its DC value times its step)
+    // and AC values `block` decodes outside what samples of `precision`
+    // bits allow.
+    bool beyond(qint64 level, const CodedBlock& block, int precision) const
+    {
+        // Most blocks lie so far inside that their values cannot take any
+        // sample out: they need no decode.
+        const float middle = float(qint64(1) << (precision - 1));
+        const float mean = float(level) / 8;
+        const float reach = float(block.reach) / 16;
+        if (mean - reach >= -middle - m_allowance && mean + reach <= middle - 1 + m_allowance)
+            return false;
+        return decodedBeyond(level, block, middle);
+    }
+
+private:
+    // The same, by the block's samples (less the middle of the range).
+    bool decodedBeyond(qint64 level, const CodedBlock& block, float middle) const;
+
+    std::array<float, 64> m_steps{};  // zigzag order
+    std::array<qint32, 64> m_reach{}; // each step times its pattern's largest magnitude
+    float m_allowance = 0;            // the most rounding and overshoot take a sample out
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+
+namespace fixture {
+
+// One coefficient of one block: its component, the block's row and column
+// among the component's blocks, and its place in natural (row by row)
+// order.
+struct CoefficientPlace {
+    int component;
+    int blockRow;
+    int blockColumn;
+    int natural;
+};
+
+// `jpeg` with the coefficient at `place` set to `value` (in steps of its
+// quantization table) and coded again by the library, the rest kept as it
+// was, restart interval included: the codes stay in step whatever the
+// value, as if an encoder had written it. Empty when the library refuses.
+QByteArray withCoefficient(const QByteArray& jpeg, const CoefficientPlace& place, int value);
+
+} // namespace fixture
