@@ -407,6 +407,13 @@ bool decoderTakesAs(int found, int wanted)
     return distance == 0 || (distance >= 3 && distance <= 5);
 }
 
+// Whether a segment of marker `code` belongs to the next scan: its tables,
+// its restart interval or its header.
+bool startsNextScan(quint8 code)
+{
+    return code == 0xC4 || code == 0xDB || code == 0xDD || code == 0xDA;
+}
+
 bool ScanWalk::intervalEndsRight(EntropyReader& reader, qint64 end, qint64 mcuCount, int index)
 {
     const EntropyReader::Rest rest = reader.rest();
@@ -419,6 +426,11 @@ bool ScanWalk::intervalEndsRight(EntropyReader& reader, qint64 end, qint64 mcuCo
     // Zero bytes after the last MCU's padding are padding of the file.
     if (rest.onesOnly || rest.paddingThenZeros)
         return true;
+    // Bytes after the last MCU of a scan that another scan follows (its
+    // tables or its header next) are bits no MCU took: damage shortened the
+    // codes before them.
+    if (startsNextScan(code))
+        return false;
     // Bytes between a progressive image's last scan and its end are left
     // over from its writing; after the last MCU of sequential data nothing
     // tells whether they were added or left by damage that shortened the

@@ -48,6 +48,36 @@ QByteArray withRun(QByteArray jpeg, int at, int length)
     return jpeg;
 }
 
+// The photo recoded as one sequential scan for each component.
+QByteArray withScanPerComponent(const QByteArray& jpeg)
+{
+    const QString script = QDir::tempPath() + "/scans.txt";
+    writeFileBytes(script, "0: 0 63 0 0;\n1: 0 63 0 0;\n2: 0 63 0 0;\n");
+    return recoded(jpeg, {"-scans", script});
+}
+
+// Where the entropy-coded data of the scan whose header starts at `scan`
+// end: at the first marker after it.
+int endOfScanData(const QByteArray& jpeg, int scan)
+{
+    const int length = quint8(jpeg[scan + 2]) << 8 | quint8(jpeg[scan + 3]);
+    for (int p = scan + 2 + length; p + 1 < jpeg.size(); ++p) {
+        const quint8 code = quint8(jpeg[p + 1]);
+        if (quint8(jpeg[p]) == 0xFF && code != 0x00 && (code < 0xD0 || code > 0xD7))
+            return p;
+    }
+    return -1;
+}
+
+// `bytes` put after the data of the first scan, or of the last.
+QByteArray withBytesAfterScan(const QByteArray& jpeg, bool lastScan, const QByteArray& bytes)
+{
+    const QByteArray header("\xFF\xDA", 2);
+    const int scan = lastScan ? jpeg.lastIndexOf(header) : jpeg.indexOf(header);
+    const int end = endOfScanData(jpeg, scan);
+    return end < 0 ? QByteArray() : jpeg.left(end) + bytes + jpeg.mid(end);
+}
+
 ScanEvidence walk(const QByteArray& jpeg, DataEnd end)
 {
     const QString path = QDir::tempPath() + "/walked.jpg";
@@ -63,6 +93,8 @@ class ScanWalkTest : public QObject {
 private slots:
     void dataShowWhatTheyAre_data();
     void dataShowWhatTheyAre();
+    void bytesNoMcuTakes_data();
+    void bytesNoMcuTakes();
     void losslessCodingsGiveTheSameLevels_data();
     void losslessCodingsGiveTheSameLevels();
     void cancelEndsTheWalk();
@@ -153,6 +185,45 @@ void ScanWalkTest::dataShowWhatTheyAre()
              qPrintable(QString("damaged share %1").arg(evidence.damagedShare)));
     QCOMPARE(evidence.codesOutOfStep, codesOutOfStep);
     QCOMPARE(evidence.cut, cut);
+}
+
+void ScanWalkTest::bytesNoMcuTakes_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<bool>("damaged");
+    QTest::addColumn<bool>("strayBytesAtEnd");
+
+    const QByteArray stray("\x12\x34\x56", 3);
+    const QByteArray perComponent = withScanPerComponent(camera());
+    const QByteArray progressive = camera({"-progressive"});
+    // Between two scans the bits no MCU took were left by damage that
+    // shortened the codes before them, in a sequential image as in a
+    // progressive one.
+    QTest::newRow("sequential, a scan per component, between scans")
+        << withBytesAfterScan(perComponent, false, stray) << true << false;
+    QTest::newRow("progressive, between scans") << withBytesAfterScan(progressive, false, stray) << true << false;
+    // Before the image's end they may have been added after it was
+    // written: they are left to the picture to judge.
+    QTest::newRow("sequential, a scan per component, before the end")
+        << withBytesAfterScan(perComponent, true, stray) << false << true;
+    QTest::newRow("sequential, one scan, before the end")
+        << withBytesAfterScan(camera(), true, stray) << false << true;
+}
+
+// Bytes after the last MCU of a scan, which the decoder passes over with a
+// warning while the picture stays as it was.
+void ScanWalkTest::bytesNoMcuTakes()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(bool, damaged);
+    QFETCH(bool, strayBytesAtEnd);
+    QVERIFY2(!input.isEmpty(), "the fixture could not be made");
+
+    const ScanEvidence evidence = walk(input, DataEnd::Complete);
+
+    QVERIFY(evidence.walked);
+    QCOMPARE(evidence.damaged, damaged);
+    QCOMPARE(evidence.strayBytesAtEnd, strayBytesAtEnd);
 }
 
 void ScanWalkTest::losslessCodingsGiveTheSameLevels_data()
