@@ -194,6 +194,25 @@ bool holdsKnownValue(const NaturalTable* candidate, const NaturalTable& table, i
     return false;
 }
 
+// How far below the first AC steps beside it a DC step may lie: the
+// tables encoders write keep them within a small factor of one another.
+constexpr int kDcBelowFirstAc = 8;
+
+// Whether the table's DC step, replaced as `chosen` says (a bit for each of
+// kBorderJudged), lies far below a first AC step kept as the file has it,
+// as no encoder writes it: the borders of data damaged past the range ask
+// for such a step, not the table.
+bool dcFarBelowKeptFirstAc(const NaturalTable& table, int chosen)
+{
+    if (!(chosen & 1))
+        return false;
+    for (std::size_t i = 1; i < std::size(kBorderJudged); ++i) {
+        if (!(chosen & (1 << i)) && table[0] * kDcBelowFirstAc < table[kBorderJudged[i]])
+            return true;
+    }
+    return false;
+}
+
 // The values the block borders judge (see kBorderJudged) move the same
 // borders, so one wrong value makes the others look wrong too: the fewest
 // of them whose replacement makes all three fit are replaced, the closest
@@ -218,6 +237,8 @@ void mendBorderValues(BoundedDecoder& image, int id, const NaturalTable* candida
         NaturalTable trial;
         std::copy(std::begin(table), std::end(table), trial);
         replaceAtBorders(image, id, candidate, chosen, trial);
+        if (dcFarBelowKeptFirstAc(trial, chosen))
+            continue;
         if (borderMisfit(image, id, candidate, trial, chosen, misfit) && (bestSize == 0 || misfit < bestMisfit)) {
             std::copy(std::begin(trial), std::end(trial), best);
             bestMisfit = misfit;

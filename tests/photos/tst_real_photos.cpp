@@ -2,7 +2,9 @@
 // in lossless re-encodings (restart markers, progressive, optimised
 // tables), repaired as the app runs it: every one is listed, decodes
 // pixel for pixel as its input does and keeps every metadata segment of it.
+// A real photo whose damage its data prove fails.
 #include "check_set.h"
+#include "engine/check/scan_walk.h"
 #include "metadata_segments.h"
 #include "repair_run.h"
 #include "temp_file.h"
@@ -19,6 +21,7 @@ private slots:
     void cleanup();
     void healthyPhotosComeOutIdentical_data();
     void healthyPhotosComeOutIdentical();
+    void levelsMovedPastTheRangeFail();
 
 private:
     QTemporaryDir m_set;
@@ -68,6 +71,27 @@ void RealPhotosTest::healthyPhotosComeOutIdentical()
     // pictures the output does not carry.
     const QByteArray output = readFileBytes(listed);
     QCOMPARE(fixture::describeSegments(fixture::lostMetadataSegments(readFileBytes(file), output)), QStringList());
+}
+
+// A camera's photo at its lowest quality, whose tables look damaged (the
+// higher half of each at the coarsest step), with a byte of its last rows
+// overwritten: the codes stay in step, and the DC levels from there on lie
+// far below the range. The table mend is asked, and the damaged borders ask
+// for a DC step of 1 beside first AC steps of 10, which no encoder writes:
+// the camera's own step stays and the row fails (it was listed at 8 dB
+// with the step the borders asked for).
+void RealPhotosTest::levelsMovedPastTheRangeFail()
+{
+    QByteArray photo = readFileBytes(checkset::photosFolder() + "/camera/jhead__two-orientation.jpg");
+    QVERIFY2(photo.size() > 36773, "the photo is not there");
+    photo[36773] = char(0x97);
+    const QString damaged = m_set.path() + "/levels-moved.jpg";
+    writeFileBytes(damaged, photo);
+    const std::atomic<bool> going{false};
+    const ScanEvidence evidence = walkScans(damaged, DataEnd::Complete, going);
+    QVERIFY2(evidence.damaged && !evidence.codesOutOfStep, "the damage does not move the levels past the range");
+
+    QVERIFY2(listedPhoto(damaged).isEmpty(), "the damaged photo was listed");
 }
 
 QTEST_MAIN(RealPhotosTest)
