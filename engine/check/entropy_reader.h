@@ -43,8 +43,9 @@ public:
 
     // An AC code and the value bits after it, where both together take at
     // most kValueBits bits: the zeros it passes, its value and the bits it
-    // takes; value 0 for the end of block. Length 0 for the rest (longer
-    // ones, sixteen zeros), which `lookup` answers.
+    // takes; value 0 for the end of block (a difference of 0 in a DC
+    // table). Length 0 for the rest (longer ones, sixteen zeros), which
+    // `lookup` answers.
     static constexpr int kValueBits = 10;
     struct CodedValue {
         qint16 value;
@@ -107,6 +108,26 @@ public:
             return -1;
         skip(code.length);
         return code.symbol;
+    }
+    // Takes a DC code and the difference its value bits give into
+    // `difference`; false when no code of the table starts here or it
+    // announces more than `widestSize` bits (at least 9: the codes looked
+    // up with their value hold narrower ones).
+    bool takeDcDifference(const HuffmanCodes& table, int widestSize, int& difference)
+    {
+        if (m_bitCount < 16)
+            fill();
+        const HuffmanCodes::CodedValue fast = table.lookupValue(m_bits);
+        if (fast.length != 0 && fast.run == 0) {
+            skip(fast.length);
+            difference = fast.value;
+            return true;
+        }
+        const int size = decode(table);
+        if (size < 0 || size > widestSize)
+            return false;
+        difference = extendedValue(take(size), size);
+        return true;
     }
     // Takes a Huffman code and the `size` bits of value its symbol says
     // follow it (the low four bits of an AC symbol); -1 when no code of the
