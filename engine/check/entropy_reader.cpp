@@ -133,14 +133,18 @@ bool EntropyReader::takeSequentialAc(const HuffmanCodes& table, int widestValue,
     bool valid = true;
     int taken = 0; // locals: the block's fields might alias one another
     qint64 reach = 0;
+    const auto refill = [&] {
+        m_bits = bits;
+        m_bitCount = held;
+        fill();
+        bits = m_bits;
+        held = m_bitCount;
+    };
     for (int k = 1; k < 64;) {
-        if (held < 32) {
-            m_bits = bits;
-            m_bitCount = held;
-            fill();
-            bits = m_bits;
-            held = m_bitCount;
-        }
+        // Enough bits for a code looked up with its value; the rarer longer
+        // ones take up to 31.
+        if (held < HuffmanCodes::kValueBits)
+            refill();
         const HuffmanCodes::CodedValue fast = table.lookupValue(bits);
         if (fast.length != 0) {
             bits <<= fast.length;
@@ -156,6 +160,8 @@ bool EntropyReader::takeSequentialAc(const HuffmanCodes& table, int widestValue,
             reach += qint64(std::abs(fast.value)) * reachPerValue[k - 1];
             continue;
         }
+        if (held < 32)
+            refill();
         const HuffmanCodes::Code code = table.lookup(quint32(bits >> 48));
         const int run = code.symbol >> 4;
         const int size = code.symbol & 15;
