@@ -59,45 +59,55 @@ BlockSampleBound::BlockSampleBound(const quint16* zigzagSteps)
     m_allowance = float(most + double(kOvershootLevels));
 }
 
+namespace {
+
+// row[x] += coefficient * pattern[x], for the eight columns.
+void addPattern(float* row, float coefficient, const float* pattern)
+{
+    for (int x = 0; x < 8; ++x)
+        row[x] += coefficient * pattern[x];
+}
+
+} // namespace
+
 bool BlockSampleBound::decodedBeyond(qint64 level, const CodedBlock& block, float middle) const
 {
     const Patterns& p = patterns();
-    float coefficients[8][8] = {};
-    coefficients[0][0] = float(level);
+    // Rows first: each value adds its pattern to its row. Zigzag order
+    // takes each row's values from its lowest frequency up, so every sum
+    // adds its terms in one fixed order.
+    float rows[8][8] = {};
+    int rowsUsed = 1;
+    addPattern(rows[0], float(level), p.at[0]);
     for (int i = 0; i < block.count; ++i) {
         const CodedCoefficient& value = block.values[i];
         const int k = quant::detail::kZigzagToNatural[value.zigzag];
-        coefficients[k / 8][k % 8] = float(value.value) * m_steps[std::size_t(value.zigzag)];
-    }
-    // Rows first, then columns, each a sum of whole rows of patterns.
-    float rows[8][8] = {};
-    for (int v = 0; v < 8; ++v) {
-        for (int u = 0; u < 8; ++u) {
-            if (coefficients[v][u] == 0)
-                continue;
-            for (int x = 0; x < 8; ++x)
-                rows[v][x] += coefficients[v][u] * p.at[u][x];
-        }
+        addPattern(rows[k / 8], float(value.value) * m_steps[std::size_t(value.zigzag)], p.at[k % 8]);
+        rowsUsed |= 1 << (k / 8);
     }
     const float lowest = -middle - m_allowance;
     const float highest = middle - 1 + m_allowance;
-    // The rows bound each column's samples: most blocks end here.
-    float high[8];
-    float low[8];
-    for (int x = 0; x < 8; ++x) {
-        float spread = 0;
-        for (int v = 1; v < 8; ++v)
-            spread += std::fabs(rows[v][x]) * p.largest[v];
-        high[x] = rows[0][x] * p.at[0][0] + spread;
-        low[x] = rows[0][x] * p.at[0][0] - spread;
+    // The rows bound each column's samples: most blocks end here. A row
+    // without values adds nothing to any sum, and is passed over.
+    float spread[8] = {};
+    for (int v = 1; v < 8; ++v) {
+        if (rowsUsed & (1 << v)) {
+            for (int x = 0; x < 8; ++x)
+                spread[x] += std::fabs(rows[v][x]) * p.largest[v];
+        }
     }
-    if (*std::min_element(low, low + 8) >= lowest && *std::max_element(high, high + 8) <= highest)
+    bool inside = true;
+    for (int x = 0; x < 8; ++x) {
+        const float base = rows[0][x] * p.at[0][0];
+        inside = inside && base - spread[x] >= lowest && base + spread[x] <= highest;
+    }
+    if (inside)
         return false;
     float samples[8][8] = {};
     for (int y = 0; y < 8; ++y) {
         for (int v = 0; v < 8; ++v) {
-            for (int x = 0; x < 8; ++x)
-                samples[y][x] += p.at[v][y] * rows[v][x];
+            if (rowsUsed & (1 << v))
+                addPattern(samples[y], p.at[v][y], rows[v]);
         }
     }
     for (const auto& row : samples) {

@@ -2,11 +2,13 @@
 
 #include "engine/file_io/file_window.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 bool HuffmanCodes::build(const quint8* counts, const quint8* symbols, int symbolCount)
 {
     m_fast.fill(0);
+    m_fastValues.fill({0, 0, 0});
     m_maxCode.fill(-1);
     int code = 0;
     int index = 0;
@@ -22,6 +24,7 @@ bool HuffmanCodes::build(const quint8* counts, const quint8* symbols, int symbol
                 for (int fill = 0; fill < (1 << shift); ++fill)
                     m_fast[std::size_t((code << shift) | fill)] = quint16(length << 8 | symbols[index]);
             }
+            addFastValues(code, length, symbols[index]);
         }
         if (count > 0)
             m_maxCode[std::size_t(length)] = code - 1;
@@ -29,6 +32,20 @@ bool HuffmanCodes::build(const quint8* counts, const quint8* symbols, int symbol
     }
     m_maxCode[17] = 0x7FFFFFFF; // ends the search for a code longer than any
     return true;
+}
+
+void HuffmanCodes::addFastValues(int code, int length, int symbol)
+{
+    const int size = symbol & 15;
+    const int taken = length + size;
+    if ((size == 0 && symbol != 0) || taken > kValueBits)
+        return;
+    const int shift = kValueBits - taken;
+    for (int valueBits = 0; valueBits < (1 << size); ++valueBits) {
+        const CodedValue entry{qint16(extendedValue(valueBits, size)), quint8(symbol >> 4), quint8(taken)};
+        const int first = ((code << size) | valueBits) << shift;
+        std::fill_n(m_fastValues.begin() + first, 1 << shift, entry);
+    }
 }
 
 HuffmanCodes::Code HuffmanCodes::lookupLong(quint32 bits16) const
@@ -58,6 +75,24 @@ void EntropyReader::loadChunk(qint64 pos)
     m_chunk.resize(kChunkBytes);
     m_chunkStart = pos;
     m_file.read(pos, m_chunk.data(), kChunkBytes);
+}
+
+void EntropyReader::fillBytes()
+{
+    while (m_bitCount <= 48) {
+        const qint64 offset = nextWordOffset();
+        if (offset >= 0) {
+            const quint8* byte = &m_chunk[std::size_t(offset)];
+            while (m_bitCount <= 48 && *byte != 0xFF) {
+                m_bits |= quint64(*byte++) << (56 - m_bitCount);
+                m_bitCount += 8;
+                ++m_next;
+            }
+            if (m_bitCount > 48)
+                return;
+        }
+        loadByte();
+    }
 }
 
 void EntropyReader::loadByte()
@@ -98,14 +133,35 @@ bool EntropyReader::takeSequentialAc(const HuffmanCodes& table, int widestValue,
     bool valid = true;
     int taken = 0; // locals: the block's fields might alias one another
     qint64 reach = 0;
+    const auto refill = [&] {
+        m_bits = bits;
+        m_bitCount = held;
+        fill();
+        bits = m_bits;
+        held = m_bitCount;
+    };
     for (int k = 1; k < 64;) {
-        if (held < 32) {
-            m_bits = bits;
-            m_bitCount = held;
-            fill();
-            bits = m_bits;
-            held = m_bitCount;
+        // Enough bits for a code looked up with its value; the rarer longer
+        // ones take up to 31.
+        if (held < HuffmanCodes::kValueBits)
+            refill();
+        const HuffmanCodes::CodedValue fast = table.lookupValue(bits);
+        if (fast.length != 0) {
+            bits <<= fast.length;
+            held -= fast.length;
+            if (fast.value == 0)
+                break; // end of block
+            k += fast.run + 1;
+            if (k > 64) {
+                valid = false;
+                break;
+            }
+            block.values[taken++] = {k - 1, fast.value};
+            reach += qint64(std::abs(fast.value)) * reachPerValue[k - 1];
+            continue;
         }
+        if (held < 32)
+            refill();
         const HuffmanCodes::Code code = table.lookup(quint32(bits >> 48));
         const int run = code.symbol >> 4;
         const int size = code.symbol & 15;

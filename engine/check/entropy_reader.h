@@ -2,6 +2,7 @@
 
 #include "engine/check/block_samples.h"
 
+#include <QtEndian>
 #include <QtGlobal>
 
 #include <array>
@@ -40,13 +41,28 @@ public:
         return fast != 0 ? Code{fast >> 8, fast & 0xFF} : lookupLong(bits16);
     }
 
+    // An AC code and the value bits after it, where both together take at
+    // most kValueBits bits: the zeros it passes, its value and the bits it
+    // takes; value 0 for the end of block (a difference of 0 in a DC
+    // table). Length 0 for the rest (longer ones, sixteen zeros), which
+    // `lookup` answers.
+    static constexpr int kValueBits = 10;
+    struct CodedValue {
+        qint16 value;
+        quint8 run;
+        quint8 length;
+    };
+    CodedValue lookupValue(quint64 bits) const { return m_fastValues[bits >> (64 - kValueBits)]; }
+
 private:
     Code lookupLong(quint32 bits16) const;
+    void addFastValues(int code, int length, int symbol);
 
     std::array<quint16, 1 << kFastBits> m_fast{}; // length << 8 | symbol; 0 for longer codes
     std::array<qint32, 18> m_maxCode{};           // largest code of each length, -1 for none
     std::array<qint32, 17> m_valueOffset{};       // index of a length's first symbol less its first code
     std::array<quint8, 256> m_symbols{};
+    std::array<CodedValue, 1 << kValueBits> m_fastValues{};
 };
 
 // Reads the entropy-coded data of a scan bit by bit from `start` on, with
@@ -93,6 +109,26 @@ public:
         skip(code.length);
         return code.symbol;
     }
+    // Takes a DC code and the difference its value bits give into
+    // `difference`; false when no code of the table starts here or it
+    // announces more than `widestSize` bits (at least 9: the codes looked
+    // up with their value hold narrower ones).
+    bool takeDcDifference(const HuffmanCodes& table, int widestSize, int& difference)
+    {
+        if (m_bitCount < 16)
+            fill();
+        const HuffmanCodes::CodedValue fast = table.lookupValue(m_bits);
+        if (fast.length != 0 && fast.run == 0) {
+            skip(fast.length);
+            difference = fast.value;
+            return true;
+        }
+        const int size = decode(table);
+        if (size < 0 || size > widestSize)
+            return false;
+        difference = extendedValue(take(size), size);
+        return true;
+    }
     // Takes a Huffman code and the `size` bits of value its symbol says
     // follow it (the low four bits of an AC symbol); -1 when no code of the
     // table starts here.
@@ -109,7 +145,8 @@ public:
     // they announce, up to its end of block or its 63rd coefficient, into
     // `block`, its reach summed with `reachPerValue` (zigzag order); false
     // when a code is none of the table's, a run passes the block's end or a
-    // value is wider than `widestValue` bits. The bits are held in locals
+    // value is wider than `widestValue` bits (at least 10: the codes looked
+    // up with their value hold narrower ones). The bits are held in locals
     // between refills: this is the walk's innermost loop.
     bool takeSequentialAc(const HuffmanCodes& table, int widestValue, const qint32* reachPerValue, CodedBlock& block);
 
@@ -130,25 +167,40 @@ public:
     void restartAfterMarker();
 
 private:
-    // Loads bytes until more than 48 bits are held: those before any FF
-    // straight from the chunk, the rest one by one.
+    // Loads bytes until more than 48 bits are held: eight bytes at once
+    // where none of them is FF and all lie in the chunk before the file's
+    // end, otherwise as fillBytes does.
     void fill()
     {
-        while (m_bitCount <= 48) {
-            const qint64 offset = m_next - m_chunkStart;
-            if (m_marker < 0 && m_chunkStart >= 0 && offset >= 0 && offset + 8 <= qint64(m_chunk.size())
-                && m_next + 8 <= m_fileSize) {
-                const quint8* byte = &m_chunk[std::size_t(offset)];
-                while (m_bitCount <= 48 && *byte != 0xFF) {
-                    m_bits |= quint64(*byte++) << (56 - m_bitCount);
-                    m_bitCount += 8;
-                    ++m_next;
-                }
-                if (m_bitCount > 48)
-                    return;
+        const qint64 offset = nextWordOffset();
+        if (offset >= 0) {
+            const quint64 word = qFromBigEndian<quint64>(&m_chunk[std::size_t(offset)]);
+            if (!holdsFFByte(word)) {
+                const int bytes = (64 - m_bitCount) / 8; // at least two, as at most 48 bits are held
+                m_bits |= (word & (~quint64(0) << (64 - 8 * bytes))) >> m_bitCount;
+                m_bitCount += 8 * bytes;
+                m_next += bytes;
+                return;
             }
-            loadByte();
         }
+        fillBytes();
+    }
+    // The same byte by byte: those before an FF straight from the chunk,
+    // the rest as loadByte takes them.
+    void fillBytes();
+    // Where in the chunk the next eight bytes lie, when all of them do,
+    // before the file's end and with no marker reached; -1 otherwise.
+    qint64 nextWordOffset() const
+    {
+        const qint64 offset = m_next - m_chunkStart;
+        const bool inChunk = m_chunkStart >= 0 && offset >= 0 && offset + 8 <= qint64(m_chunk.size());
+        return m_marker < 0 && inChunk && m_next + 8 <= m_fileSize ? offset : -1;
+    }
+    static bool holdsFFByte(quint64 word)
+    {
+        // A byte of FF is a zero byte of the complement.
+        const quint64 inverse = ~word;
+        return ((inverse - 0x0101010101010101u) & ~inverse & 0x8080808080808080u) != 0;
     }
     void loadByte();
     // The file's byte at `pos` (0 past its end), from a chunk of the file

@@ -263,11 +263,11 @@ bool ScanWalk::walkDc(EntropyReader& reader, const Scan& scan, const ScanPart& p
             *kept += (qint32(1) << scan.al) * step;
         return true;
     }
-    const int size = reader.decode(m_dc[std::size_t(part.dcTable)]);
-    if (size < 0 || size > m_frame.precision + 3)
+    int difference = 0;
+    if (!reader.takeDcDifference(m_dc[std::size_t(part.dcTable)], m_frame.precision + 3, difference))
         return false;
     int& prediction = m_predictions[std::size_t(part.component)];
-    prediction += extendedValue(reader.take(size), size);
+    prediction += difference;
     const DcRange range = dcRange(step, m_frame.precision);
     // The bits below al come in later scans: the level may lie anywhere up
     // to their whole.
