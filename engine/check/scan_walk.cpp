@@ -256,7 +256,8 @@ bool ScanWalk::walkDc(EntropyReader& reader, const Scan& scan, const ScanPart& p
     ComponentLevels& levels = m_evidence.levels[std::size_t(part.component)];
     levels.dcStep = std::max(levels.dcStep, step);
     const bool inside = x < levels.blocksWide() && y < levels.cellsHigh * levels.cellHeight;
-    qint32* kept = inside ? &levels.levels[std::size_t(y) * std::size_t(levels.blocksWide()) + std::size_t(x)] : nullptr;
+    const std::size_t index = std::size_t(y) * std::size_t(levels.blocksWide()) + std::size_t(x);
+    qint32* kept = inside ? &levels.levels[index] : nullptr;
     if (scan.ah != 0) {
         // A refinement bit of the DC value.
         if (reader.take(1) != 0 && kept)
