@@ -112,6 +112,52 @@ double weightedMedian(const std::vector<Closing>& closings)
     return 0;
 }
 
+// Which blocks of a row hold a nonzero coefficient at `position`: a border
+// between two blocks without one is not moved by the value there.
+void markHolding(JBLOCKROW blocks, int position, std::vector<char>& holding)
+{
+    for (std::size_t b = 0; b < holding.size(); ++b)
+        holding[b] = blocks[b][position] != 0 ? 1 : 0;
+}
+
+// Whether the border below block `b` of a pair of block rows is moved by
+// the value, and the one to its right in the upper row.
+bool movesBelow(const std::vector<char>& upperHolding, const std::vector<char>& lowerHolding, std::size_t b)
+{
+    return upperHolding[b] || lowerHolding[b];
+}
+
+bool movesRight(const std::vector<char>& upperHolding, std::size_t b)
+{
+    return b + 1 < upperHolding.size() && (upperHolding[b] || upperHolding[b + 1]);
+}
+
+// The blocks of a pair of rows that lie beside a border the value moves.
+void markNeeded(const std::vector<char>& upperHolding, const std::vector<char>& lowerHolding,
+                std::vector<char>& upperNeeded, std::vector<char>& lowerNeeded)
+{
+    std::fill(upperNeeded.begin(), upperNeeded.end(), 0);
+    std::fill(lowerNeeded.begin(), lowerNeeded.end(), 0);
+    for (std::size_t b = 0; b < upperHolding.size(); ++b) {
+        if (movesBelow(upperHolding, lowerHolding, b))
+            upperNeeded[b] = lowerNeeded[b] = 1;
+        if (movesRight(upperHolding, b))
+            upperNeeded[b] = upperNeeded[b + 1] = 1;
+    }
+}
+
+// The blocks of a row that `needed` marks, split (see splitPixels).
+void splitMarked(JBLOCKROW blocks, const std::vector<char>& needed, const int* table, int position,
+                 std::vector<float>& rest, std::vector<float>& unit)
+{
+    for (std::size_t b = 0; b < needed.size(); ++b) {
+        if (needed[b])
+            splitPixels(blocks[b], table, position, &rest[b * kBlockValues], &unit[b * kBlockValues]);
+    }
+}
+
+// Only the blocks beside a border that the value moves are split: at a
+// frequency few blocks use, that is a small share of the rows' blocks.
 void addComponent(BoundedDecoder& image, int component, const int* table, int position,
                   qint64 maxBlocks, std::vector<Closing>& closings)
 {
@@ -124,17 +170,18 @@ void addComponent(BoundedDecoder& image, int component, const int* table, int po
     const JDIMENSION step = std::max<JDIMENSION>(2, JDIMENSION((height - 1) / pairs));
     const std::size_t rowValues = std::size_t(width) * kBlockValues;
     std::vector<float> upper(rowValues), upperUnit(rowValues), lower(rowValues), lowerUnit(rowValues);
+    std::vector<char> upperHolding(width), lowerHolding(width), upperNeeded(width), lowerNeeded(width);
     for (JDIMENSION row = 0; row + 1 < height; row += step) {
-        JBLOCKROW blocks = image.blockRow(component, row);
-        for (JDIMENSION b = 0; b < width; ++b)
-            splitPixels(blocks[b], table, position, &upper[b * kBlockValues], &upperUnit[b * kBlockValues]);
-        blocks = image.blockRow(component, row + 1);
-        for (JDIMENSION b = 0; b < width; ++b)
-            splitPixels(blocks[b], table, position, &lower[b * kBlockValues], &lowerUnit[b * kBlockValues]);
+        markHolding(image.blockRow(component, row + 1), position, lowerHolding);
+        markHolding(image.blockRow(component, row), position, upperHolding);
+        markNeeded(upperHolding, lowerHolding, upperNeeded, lowerNeeded);
+        splitMarked(image.blockRow(component, row), upperNeeded, table, position, upper, upperUnit);
+        splitMarked(image.blockRow(component, row + 1), lowerNeeded, table, position, lower, lowerUnit);
         for (JDIMENSION b = 0; b < width; ++b) {
             const Split up = {&upper[b * kBlockValues], &upperUnit[b * kBlockValues]};
-            addBorder(up, {&lower[b * kBlockValues], &lowerUnit[b * kBlockValues]}, kSide, 1, closings);
-            if (b + 1 < width)
+            if (movesBelow(upperHolding, lowerHolding, b))
+                addBorder(up, {&lower[b * kBlockValues], &lowerUnit[b * kBlockValues]}, kSide, 1, closings);
+            if (movesRight(upperHolding, b))
                 addBorder(up, {&upper[(b + 1) * kBlockValues], &upperUnit[(b + 1) * kBlockValues]}, 1,
                           kSide, closings);
         }

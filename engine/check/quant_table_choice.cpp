@@ -21,9 +21,6 @@ constexpr int kMostlyGone = 32;
 // Positions at which the picture may take a candidate's value for wrong
 // and still the candidate be the table the file's own agrees with.
 constexpr int kContradictions = 2;
-// A damaged value is replaced by the one the picture asks for only when
-// the picture allows no more than this (log of a factor) around it.
-constexpr double kFirmTolerance = 0.8;
 // At most this many AC values apart from an otherwise equal candidate, by
 // at least this factor (its logarithm), are taken as garbled.
 constexpr int kFewDifferences = 2;
@@ -120,18 +117,18 @@ bool apartOnlyClearly(const NaturalTable& candidate, const NaturalTable& table)
     return true;
 }
 
-// The value for a damaged AC position: the agreeing candidate's, else the
-// one the picture asks for when it asks firmly enough; false when neither
-// is known (the value stays, and fails the decode check).
-bool replacementAt(int k, const NaturalTable* candidate, const AcJudgement& judgement, int& value)
+// The value the strengths ask for at a damaged AC position: taken only
+// when the block borders around the blocks that use the position decide
+// for it against the file's value (see bordersDecideFor). The strengths of
+// a frequency few coefficients use allow a wide range around what they ask
+// for; the borders stand on other evidence, the pixels.
+bool confirmedByBorders(BoundedDecoder& image, int id, const TableSpread& spread, const NaturalTable& table,
+                        int k, const AcJudgement& judgement, int& value)
 {
-    if (candidate)
-        value = (*candidate)[k];
-    else if (judgement.expected[k] > 0 && judgement.tolerance[k] <= kFirmTolerance)
-        value = std::clamp(int(std::lround(judgement.expected[k])), 1, 255);
-    else
+    if (judgement.expected[k] <= 0)
         return false;
-    return true;
+    value = std::clamp(int(std::lround(judgement.expected[k])), 1, 255);
+    return bordersDecideFor(value, table[k], usedValueFromBorders(image, id, spread, table, k));
 }
 
 BorderValue measuredAt(BoundedDecoder& image, int id, const NaturalTable& table, int position)
@@ -295,9 +292,12 @@ bool mended(BoundedDecoder& image, const SuspectQuantTable& suspect, const Table
     // the values it keeps, never from one another.
     AcJudgement current = judgement;
     for (int round = 0; round < (known ? kJudgements : 1) && !current.damaged.isEmpty(); ++round) {
+        // A value neither replaces stays, and fails the decode check.
         for (int k : current.damaged) {
             int value;
-            if (replacementAt(k, known, current, value))
+            if (known)
+                table[k] = (*known)[k];
+            else if (confirmedByBorders(image, suspect.id, spread, table, k, current, value))
                 table[k] = value;
         }
         current = judgeAcValues(table, spread);

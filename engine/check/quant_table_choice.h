@@ -22,7 +22,9 @@ struct SuspectQuantTable {
 // all fit the picture stays as it is. Otherwise only the values the picture
 // shows wrong are replaced: by the value of the candidate that agrees with
 // the intact ones when it fits the picture there, else by the value the
-// picture asks for. A table mostly wrong is replaced whole by a candidate
+// strengths of the coefficients ask for, where the block borders show the
+// file's value wrong too and decide for that one against it. A table
+// mostly wrong is replaced whole by a candidate
 // that fits the picture throughout, or stays (and fails the decode check).
 // Scan data whose codes fall out of step (see walkScans) leave the tables as
 // they are: the damage they give the picture would be taken for the tables'.

@@ -360,6 +360,17 @@ bool fitsPicture(int value, int position, const AcJudgement& judgement)
     return value > 0 && std::fabs(std::log(value / expected)) <= judgement.tolerance[position];
 }
 
+BorderValue usedValueFromBorders(BoundedDecoder& image, int id, const TableSpread& spread, const int* table,
+                                 int position)
+{
+    const double nonzero = spread.all.nonzero[position];
+    if (nonzero <= 0)
+        return {};
+    // At most 4096 times the frame's blocks, which its decode bounds.
+    const double share = nonzero / (nonzero + spread.all.zeros[position]);
+    return valueFromBorders(image, id, table, position, qint64(std::ceil(kBorderMeasuredBlocks / share)));
+}
+
 bool fitsBorders(int value, const BorderValue& measured, bool own)
 {
     if (value <= 0)
@@ -374,6 +385,11 @@ bool fitsBorders(int value, const BorderValue& measured, bool own)
     // Far from the middle, but the borders step hardly more with it: the
     // borders do not decide between the two.
     return measured.stepsWith(value) <= measured.stepsWith(measured.value) * kDecisiveSteps;
+}
+
+bool bordersDecideFor(int value, int own, const BorderValue& measured)
+{
+    return !fitsBorders(own, measured, true) && measured.stepsWith(value) * kDecisiveSteps <= measured.stepsWith(own);
 }
 
 void keepKnownValues(AcJudgement& judgement, const int* table, const int* known)

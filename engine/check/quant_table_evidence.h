@@ -61,12 +61,26 @@ bool isBorderJudged(int k);
 // Blocks measured when those are judged.
 constexpr qint64 kBorderMeasuredBlocks = qint64(1) << 12;
 
+// What the block borders ask for at an AC position the strengths judge:
+// measured around about kBorderMeasuredBlocks of the blocks whose
+// coefficient there is nonzero, however few of all blocks they are, as a
+// border that no such block touches says nothing of the value.
+BorderValue usedValueFromBorders(BoundedDecoder& image, int id, const TableSpread& spread, const int* table,
+                                 int position);
+
 // Whether a value fits the one that the block borders ask for (value 0:
 // the borders cannot tell, and any nonzero value fits); the fewer lines
 // the measure rests on, the further it may lie. The file's own value
 // (`own`) also fits when the borders hardly step more with it: it stands
 // unless the borders decide against it.
 bool fitsBorders(int value, const BorderValue& measured, bool own);
+
+// Whether the block borders decide for `value` against the file's own
+// value `own`: the file's does not fit them, and they step decisively less
+// with `value` in its place. Where the borders ask for a value they cannot
+// pin (a frequency of fine texture leaves them no smoother with any), they
+// may still tell two values apart.
+bool bordersDecideFor(int value, int own, const BorderValue& measured);
 
 // Whether every value of table `id` of the image (natural order) fits its
 // picture; true when no component uses it. A value equal to that of

@@ -3,14 +3,18 @@
 // come out restored or fail, never listed with a wrong picture.
 #include "dqt_damage.h"
 #include "encoder_tables.h"
+#include "engine/check/bounded_decoder.h"
+#include "engine/check/quant_table_evidence.h"
 #include "engine/run/global_state.h"
 #include "jpeg_fixture.h"
 #include "photo_fixture.h"
 #include "repair_run.h"
+#include "tables/quantization/closest_tables.h"
 #include "tables/quantization/quality_tables.h"
 #include "temp_file.h"
 
 #include <QDir>
+#include <QMap>
 #include <QSet>
 #include <QTest>
 
@@ -20,6 +24,11 @@ namespace {
 
 constexpr double kRestored = 35.0;
 constexpr quint32 kCameraPhotos = 30;
+
+// How a photo with one value of a table no catalogue holds made twelve
+// times larger ends.
+const char* const kMendedOutcome = "mended";
+const char* const kFailedOutcome = "failed";
 
 QImage smallPhoto(quint32 seed)
 {
@@ -50,6 +59,19 @@ QByteArray cameraPhoto(quint32 seed)
                               quality(qualities[seed % 6]) + sampling);
 }
 
+// Whether the block borders around the blocks that use the luminance value
+// at `zigzag` of the file ask for a value at all.
+bool bordersAskAt(const QString& path, int zigzag)
+{
+    BoundedDecoder image(path);
+    const JQUANT_TBL* luminance = image.readCoefficients() ? image.componentTable(0) : nullptr;
+    if (!luminance)
+        return false;
+    const QVector<int> table(luminance->quantval, luminance->quantval + quant::kTableValues);
+    const int position = quant::detail::kZigzagToNatural[zigzag];
+    return usedValueFromBorders(image, 0, spreadOf(image, 0), table.constData(), position).value > 0;
+}
+
 struct Outcome {
     bool listed = false;
     double psnr = 0;
@@ -69,6 +91,8 @@ private slots:
     void cameraPhotosWithDamagedTablesAreRestoredOrFail_data();
     void cameraPhotosWithDamagedTablesAreRestoredOrFail();
     void onlyValuesShownWrongAreReplaced();
+    void valueNoCatalogueHoldsIsMendedByThePicture_data();
+    void valueNoCatalogueHoldsIsMendedByThePicture();
     void tinyPicturesWithDamagedTablesFail_data();
     void tinyPicturesWithDamagedTablesFail();
 
@@ -197,10 +221,8 @@ void JpegEncoderTablesTest::damagedTablesAreRestoredOrFail_data()
         "web encoder ms-ssim, table 0, truncated",
         "web encoder robidoux, table 0, zero run",
         "web encoder psnr-hvs, table 0, truncated",
-        "web encoder psnr-hvs, table 1, random run",
         "web encoder klein, table 0, zero run",
         "web encoder watson, table 0, truncated",
-        "web encoder watson, table 1, random run",
         "web encoder ahumada, table 0, zero run",
         "web encoder peterson, table 0, truncated",
         "web encoder peterson, table 1, random run",
@@ -333,6 +355,75 @@ void JpegEncoderTablesTest::onlyValuesShownWrongAreReplaced()
     const QList<int> tables = fixture::quantTableOffsets(output);
     QCOMPARE(tables.size(), 2);
     QCOMPARE(output.mid(tables[0], quant::kTableValues), intact.mid(luminance, quant::kTableValues));
+}
+
+void JpegEncoderTablesTest::valueNoCatalogueHoldsIsMendedByThePicture_data()
+{
+    QTest::addColumn<QByteArray>("intact");
+    QTest::addColumn<int>("zigzag"); // of the luminance value made larger
+    QTest::addColumn<QString>("outcome");
+    QMap<QString, fixture::TableSet> sets;
+    for (const fixture::TableSet& set : fixture::libraryPresetTableSets() + fixture::shapedTableSets())
+        sets.insert(set.name, set);
+    struct Row {
+        const char* set;
+        QSize size;
+        quint32 seed;
+        int zigzag;
+        const char* outcome;
+    };
+    // The last three values of the large photo are used by fewer than 40
+    // of its 30,000 blocks, too few for the borders of a sample of them;
+    // in the last row the borders ask for no value at all.
+    const Row rows[] = {{"maximum", {480, 360}, 1, 20, kMendedOutcome},
+                        {"maximum", {480, 360}, 1, 35, kMendedOutcome},
+                        {"maximum", {480, 360}, 1, 44, kMendedOutcome},
+                        {"web very high", {480, 360}, 1, 27, kMendedOutcome},
+                        {"web high", {480, 360}, 1, 35, kMendedOutcome},
+                        {"web high", {1600, 1200}, 1, 38, kMendedOutcome},
+                        {"web high", {1600, 1200}, 1, 40, kMendedOutcome},
+                        {"web high", {1600, 1200}, 1, 44, kMendedOutcome},
+                        {"maximum", {480, 360}, 2, 38, kFailedOutcome}};
+    for (const Row& row : rows) {
+        QVERIFY2(sets.contains(row.set), row.set);
+        const QImage photo = fixture::photoPicture(row.size.width(), row.size.height(), row.seed);
+        QTest::addRow("%s, %d x %d, photo %u, value %d times 12: %s", row.set, row.size.width(), row.size.height(),
+                      row.seed, row.zigzag, row.outcome)
+            << fixture::cjpegWithTables(photo, sets.value(row.set), quality(50)) << row.zigzag
+            << QString(row.outcome);
+    }
+}
+
+// The strengths of the coefficients show the value wrong, and the block
+// borders around the blocks that use it decide for what the strengths ask
+// for against it: it is replaced by that, and the photo comes out at least
+// as close to the undamaged one as its own decode. Where the borders ask
+// for no value, the value stays and the photo fails.
+void JpegEncoderTablesTest::valueNoCatalogueHoldsIsMendedByThePicture()
+{
+    QFETCH(QByteArray, intact);
+    QFETCH(int, zigzag);
+    QFETCH(QString, outcome);
+    QVERIFY2(!intact.isEmpty(), "cjpeg wrote the photo");
+    const int luminance = fixture::quantTableOffsets(intact).first();
+    QByteArray damaged = intact;
+    damaged[luminance + zigzag] = char(qMin(255, quint8(intact[luminance + zigzag]) * 12));
+    QVERIFY2(decode(damaged) != decode(intact), "no block uses the value made larger");
+    const auto* values = reinterpret_cast<const quint8*>(damaged.constData()) + luminance;
+    QVERIFY2(quant::closestCatalogueTables(values, 1, quant::kTableValues / 2).isEmpty(),
+             "a catalogue table agrees with the damaged one");
+    const QString path = putFile(m_inputs, "photo.jpg", damaged);
+    QVERIFY2(bordersAskAt(path, zigzag) == (outcome == kMendedOutcome),
+             outcome == kMendedOutcome ? "the borders ask for no value" : "the borders ask for a value");
+
+    const Outcome result = repaired(intact, damaged);
+
+    QCOMPARE(QString(result.listed ? kMendedOutcome : kFailedOutcome), outcome);
+    if (result.listed) {
+        const double own = fixture::psnr(decode(damaged), decode(intact));
+        QVERIFY2(result.psnr >= own && result.psnr >= kRestored,
+                 qPrintable(QString("listed at %1 dB, its own decode at %2 dB").arg(result.psnr).arg(own)));
+    }
 }
 
 void JpegEncoderTablesTest::tinyPicturesWithDamagedTablesFail_data()

@@ -2,10 +2,14 @@
 // in lossless re-encodings (restart markers, progressive, optimised
 // tables), repaired as the app runs it: every one is listed, decodes
 // pixel for pixel as its input does and keeps every metadata segment of it.
-// A real photo whose damage its data prove fails.
+// A real photo with one value of a quantization table changed is listed at
+// least as close to the photo as its own decode. A real photo whose damage
+// its data prove fails.
 #include "check_set.h"
+#include "dqt_damage.h"
 #include "engine/check/scan_walk.h"
 #include "metadata_segments.h"
+#include "photo_fixture.h"
 #include "repair_run.h"
 #include "temp_file.h"
 
@@ -14,6 +18,23 @@
 
 using namespace repairrun;
 
+namespace {
+
+// How a photo with a changed quantization value ends.
+const char* const kMendedOutcome = "mended";
+const char* const kFailedOutcome = "failed";
+
+// The values of every 8-bit quantization table of a file.
+QByteArray tableValues(const QByteArray& jpeg)
+{
+    QByteArray values;
+    for (int offset : fixture::quantTableOffsets(jpeg))
+        values += jpeg.mid(offset, 64);
+    return values;
+}
+
+} // namespace
+
 class RealPhotosTest : public QObject {
     Q_OBJECT
 private slots:
@@ -21,6 +42,8 @@ private slots:
     void cleanup();
     void healthyPhotosComeOutIdentical_data();
     void healthyPhotosComeOutIdentical();
+    void changedTableValuesAreMended_data();
+    void changedTableValuesAreMended();
     void levelsMovedPastTheRangeFail();
 
 private:
@@ -71,6 +94,42 @@ void RealPhotosTest::healthyPhotosComeOutIdentical()
     // pictures the output does not carry.
     const QByteArray output = readFileBytes(listed);
     QCOMPARE(fixture::describeSegments(fixture::lostMetadataSegments(readFileBytes(file), output)), QStringList());
+}
+
+void RealPhotosTest::changedTableValuesAreMended_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("original");
+    QTest::addColumn<QString>("outcome");
+    int changed = 0;
+    for (const checkset::Case& c : qAsConst(m_cases)) {
+        if (c.expect == QLatin1String("dqt-mended")) {
+            QTest::newRow(qPrintable(c.name)) << c.file << c.original << QString(kMendedOutcome);
+            ++changed;
+        }
+    }
+    QVERIFY2(changed >= 2, "the set holds no photos with a changed table value");
+}
+
+// Among them are a photo of 234 x 168 pixels whose changed value few of
+// its blocks use, and a chroma value of a 24-megapixel photo that fewer
+// than one in a thousand of its chroma blocks use, each made about twelve
+// times larger.
+void RealPhotosTest::changedTableValuesAreMended()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, original);
+    QFETCH(QString, outcome);
+    QVERIFY2(tableValues(readFileBytes(file)) != tableValues(readFileBytes(original)),
+             "the file's tables are the photo's");
+    const QImage photo = decodeFile(original);
+    const double own = fixture::psnr(decodeFile(file), photo);
+
+    const QString listed = listedPhoto(file);
+
+    QCOMPARE(QString(listed.isEmpty() ? kFailedOutcome : kMendedOutcome), outcome);
+    const double mended = fixture::psnr(decodeFile(listed), photo);
+    QVERIFY2(mended >= own, qPrintable(QString("listed at %1 dB, its own decode at %2 dB").arg(mended).arg(own)));
 }
 
 // A camera's photo at its lowest quality, whose tables look damaged (the
