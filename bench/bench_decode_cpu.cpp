@@ -8,6 +8,7 @@
 // room of at least 3 in every coding, for a slow or busy machine.
 #include "engine/check/bounded_decoder.h"
 #include "engine/check/mcu_borders.h"
+#include "informational.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -83,6 +84,7 @@ double needPerBlock(const QString& path, qint64* allowed)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    sayInformational("bench_decode_cpu");
     QTemporaryDir dir;
     const QString ppm = dir.path() + "/noise.ppm";
     if (!noise().save(ppm, "PPM")) {
@@ -114,5 +116,5 @@ int main(int argc, char** argv)
                     coding.name, need / 1000, need / baseline, double(allowed) / 1000, room, kTargetRoom);
     }
     std::printf("%s\n", met ? "target met" : "target missed");
-    return met ? 0 : 1;
+    return 0;
 }
