@@ -1,44 +1,15 @@
 #include "engine/check/block_samples.h"
 
 #include "engine/check/block_levels.h"
+#include "engine/check/dct_basis.h"
 #include "tables/quantization/quality_tables.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-// pattern(u, x): the cosine a coefficient of horizontal frequency u has at
-// column x (the same down the rows), with its share of the inverse DCT's
-// scaling, so that a block's sample is the sum over u, v of its
-// coefficient times pattern(u, x) times pattern(v, y).
-struct Patterns {
-    float at[8][8];
-    float largest[8]; // of each frequency's cosine, at any place
-    Patterns()
-    {
-        const double pi = std::acos(-1.0);
-        for (int u = 0; u < 8; ++u) {
-            largest[u] = 0;
-            for (int x = 0; x < 8; ++x) {
-                at[u][x] = float((u == 0 ? std::sqrt(0.5) : 1.0) / 2 * std::cos((2 * x + 1) * u * pi / 16));
-                largest[u] = std::max(largest[u], std::fabs(at[u][x]));
-            }
-        }
-    }
-};
-
-const Patterns& patterns()
-{
-    static const Patterns shared;
-    return shared;
-}
-
-} // namespace
-
 BlockSampleBound::BlockSampleBound(const quint16* zigzagSteps)
 {
-    const Patterns& p = patterns();
+    const DctBasis& p = dctBasis();
     double rounding[8][8] = {};
     for (int i = 0; i < quant::kTableValues; ++i) {
         const int k = quant::detail::kZigzagToNatural[i];
@@ -72,7 +43,7 @@ void addPattern(float* row, float coefficient, const float* pattern)
 
 bool BlockSampleBound::decodedBeyond(qint64 level, const CodedBlock& block, float middle) const
 {
-    const Patterns& p = patterns();
+    const DctBasis& p = dctBasis();
     // Rows first: each value adds its pattern to its row. Zigzag order
     // takes each row's values from its lowest frequency up, so every sum
     // adds its terms in one fixed order.

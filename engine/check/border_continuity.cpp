@@ -1,5 +1,7 @@
 #include "engine/check/border_continuity.h"
 
+#include "engine/check/dct_basis.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -11,34 +13,15 @@ constexpr int kBlockValues = kSide * kSide;
 constexpr float kNoDetail = 0.01f;
 constexpr std::size_t kMinClosings = 100;
 
-struct Cosines {
-    float c[kSide][kSide]; // c[x][u]: basis value of frequency u at pixel x
-    Cosines()
-    {
-        for (int x = 0; x < kSide; ++x) {
-            for (int u = 0; u < kSide; ++u) {
-                const double scale = u == 0 ? std::sqrt(0.125) : 0.5;
-                c[x][u] = float(scale * std::cos((2 * x + 1) * u * M_PI / 16));
-            }
-        }
-    }
-};
-
-const Cosines& cosines()
-{
-    static const Cosines table;
-    return table;
-}
-
 // The pixels the block's coefficients give with the one at `left` out,
 // and the pixels that one gives per unit of its value.
 void splitPixels(const JCOEF* coefficients, const int* table, int left, float* rest, float* unit)
 {
-    const Cosines& cos = cosines();
+    const DctBasis& cos = dctBasis();
     const int u = left / kSide, v = left % kSide;
     for (int y = 0; y < kSide; ++y) {
         for (int x = 0; x < kSide; ++x)
-            unit[y * kSide + x] = float(coefficients[left]) * cos.c[y][u] * cos.c[x][v];
+            unit[y * kSide + x] = float(coefficients[left]) * cos.at[u][y] * cos.at[v][x];
     }
     float dequantized[kBlockValues];
     for (int i = 0; i < kBlockValues; ++i)
@@ -50,7 +33,7 @@ void splitPixels(const JCOEF* coefficients, const int* table, int left, float* r
         for (int v = 0; v < kSide; ++v) {
             float sum = 0;
             for (int u = 0; u < kSide; ++u)
-                sum += cos.c[y][u] * dequantized[u * kSide + v];
+                sum += cos.at[u][y] * dequantized[u * kSide + v];
             rows[y * kSide + v] = sum;
         }
     }
@@ -58,7 +41,7 @@ void splitPixels(const JCOEF* coefficients, const int* table, int left, float* r
         for (int x = 0; x < kSide; ++x) {
             float sum = 0;
             for (int v = 0; v < kSide; ++v)
-                sum += cos.c[x][v] * rows[y * kSide + v];
+                sum += cos.at[v][x] * rows[y * kSide + v];
             pixels[y * kSide + x] = sum;
         }
     }

@@ -50,19 +50,6 @@ OutputIcon iconFor(const QString& upperSuffix)
     return OutputIcon::Other;
 }
 
-void freeResultList()
-{
-    ResultNode* node = g_state.resultHead;
-    while (node) {
-        ResultNode* next = node->next;
-        delete node;
-        node = next;
-    }
-    g_state.resultHead = nullptr;
-    g_state.resultTail = nullptr;
-    g_state.resultCursor = nullptr;
-}
-
 // One normal run over the window's copy of the results rows.
 class NormalRun {
 public:
