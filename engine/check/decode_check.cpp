@@ -5,6 +5,7 @@
 #include "engine/check/block_levels.h"
 #include "engine/check/bounded_decoder.h"
 #include "engine/check/colour_shift.h"
+#include "engine/check/moved_remainder.h"
 #include "engine/check/picture_verdict.h"
 #include "engine/check/quant_table_check.h"
 #include "engine/check/quant_table_evidence.h"
@@ -115,6 +116,14 @@ bool coloursShifted(const ScanEvidence& evidence, const BoundedDecoder& decoder)
         && decoder.componentCount() == 3 && colourShiftInCodingOrder(evidence.levels);
 }
 
+// Whether the levels the walk read show the picture moved from an MCU
+// inside a row on (see remainderMovedInsideRow). A cut leaves the MCUs
+// after it unread, which is no move.
+bool remainderMoved(const ScanEvidence& evidence)
+{
+    return evidence.walked && !evidence.damaged && !evidence.cut && remainderMovedInsideRow(evidence.levels);
+}
+
 } // namespace
 
 bool imageDecodes(const QString& path, DataEnd end)
@@ -133,7 +142,7 @@ bool imageDecodes(const QString& path, DataEnd end)
                              tooSmallToJudgeTables(int(decoder.info().MCUs_per_row),
                                                    int(decoder.info().total_iMCU_rows))))
         return false;
-    if (coloursShifted(evidence, decoder))
+    if (coloursShifted(evidence, decoder) || remainderMoved(evidence))
         return false;
     // Warnings the data's own consistency does not explain, bytes beyond
     // the frame's MCUs, and data cut short (damage before the cut reads

@@ -1,5 +1,6 @@
 #include "engine/check/scan_walk.h"
 
+#include "engine/check/block_edges.h"
 #include "engine/check/block_levels.h"
 #include "engine/check/block_samples.h"
 #include "engine/check/bounded_decoder.h"
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -55,6 +57,21 @@ struct Scan {
     int al = 0;
 };
 
+// Keeps the edges of the block at (x, y) of a component, in quarters of a
+// level, where the component's record has a place for it.
+void keepEdges(ComponentLevels& levels, int x, int y, const BlockEdges& edges, bool flat)
+{
+    if (x >= levels.blocksWide() || y >= levels.blocksHigh())
+        return;
+    const auto quarters = [](float level) {
+        return qint16(std::lround(std::clamp(level * 4, -32768.0f, 32767.0f)));
+    };
+    const std::size_t index = std::size_t(y) * std::size_t(levels.blocksWide()) + std::size_t(x);
+    levels.topEdges[index] = quarters(edges.top);
+    levels.bottomEdges[index] = quarters(edges.bottom);
+    levels.flat[index] = flat ? 1 : 0;
+}
+
 // How the walk of one restart interval ended.
 enum class Interval { Intact, Damaged, Cut };
 
@@ -79,7 +96,7 @@ private:
     bool walkMcu(EntropyReader& reader, const Scan& scan, qint64 mcu);
     void keepLevelsBefore(const Scan& scan, qint64 mcu);
     bool walkBlock(EntropyReader& reader, const Scan& scan, const ScanPart& part, qint64 block, int x, int y);
-    bool walkSequentialBlock(EntropyReader& reader, const ScanPart& part, qint64 level);
+    bool walkSequentialBlock(EntropyReader& reader, const ScanPart& part, qint64 level, int x, int y);
     bool walkDc(EntropyReader& reader, const Scan& scan, const ScanPart& part, int x, int y, qint64& level);
     bool walkAcFirst(EntropyReader& reader, const Scan& scan, const ScanPart& part, qint64 block);
     bool walkAcRefine(EntropyReader& reader, const Scan& scan, const ScanPart& part, qint64 block);
@@ -198,10 +215,12 @@ bool ScanWalk::readFrame(quint8 code, qint64 at, int length)
     for (const Component& c : frame.components)
         blocks += qint64(c.blocksWide) * c.blocksHigh;
     // A level of every block, and for a progressive frame the coefficients
-    // coded in it so far: more than a frame within the decoder's pixel
-    // limit needs is not taken, whatever a header declares.
-    if (blocks * (frame.progressive ? qint64(sizeof(qint32) + sizeof(quint64)) : qint64(sizeof(qint32)))
-        > kMostMemory)
+    // coded in it so far, for a sequential one its edges: more than a frame
+    // within the decoder's pixel limit needs is not taken, whatever a header
+    // declares.
+    const qint64 perBlock = frame.progressive ? qint64(sizeof(qint32) + sizeof(quint64))
+                                              : qint64(sizeof(qint32) + 2 * sizeof(qint16) + sizeof(quint8));
+    if (blocks * perBlock > kMostMemory)
         return false;
     m_cpuLimitNs = m_startNs + BoundedDecoder::cpuBoundFor(blocks, m_file.size());
     for (const Component& c : frame.components) {
@@ -211,7 +230,13 @@ bool ScanWalk::readFrame(quint8 code, qint64 at, int length)
         levels.cellHeight = single ? 1 : c.v;
         levels.cellsWide = single ? c.blocksWide : frame.mcusWide();
         levels.cellsHigh = single ? c.blocksHigh : frame.mcusHigh();
-        levels.levels.assign(std::size_t(levels.blocksWide()) * std::size_t(levels.cellsHigh * levels.cellHeight), 0);
+        const std::size_t count = std::size_t(levels.blocksWide()) * std::size_t(levels.blocksHigh());
+        levels.levels.assign(count, 0);
+        if (!frame.progressive) {
+            levels.topEdges.assign(count, 0);
+            levels.bottomEdges.assign(count, 0);
+            levels.flat.assign(count, 0);
+        }
         m_evidence.levels.push_back(std::move(levels));
     }
     if (frame.progressive) {
@@ -281,12 +306,14 @@ bool ScanWalk::walkDc(EntropyReader& reader, const Scan& scan, const ScanPart& p
     return !m_levelBeyondRange;
 }
 
-bool ScanWalk::walkSequentialBlock(EntropyReader& reader, const ScanPart& part, qint64 level)
+bool ScanWalk::walkSequentialBlock(EntropyReader& reader, const ScanPart& part, qint64 level, int x, int y)
 {
     const BlockSampleBound& bound = m_sampleBounds[std::size_t(m_frame.components[std::size_t(part.component)].table)];
     CodedBlock block;
     if (!reader.takeSequentialAc(m_ac[std::size_t(part.acTable)], m_frame.precision + 2, bound.reachPerValue(), block))
         return false;
+    keepEdges(m_evidence.levels[std::size_t(part.component)], x, y, blockEdges(level, block, bound.steps()),
+              block.count == 0);
     m_levelBeyondRange = bound.beyond(level, block, m_frame.precision);
     return !m_levelBeyondRange;
 }
@@ -374,7 +401,7 @@ bool ScanWalk::walkBlock(EntropyReader& reader, const Scan& scan, const ScanPart
 {
     qint64 level = 0;
     if (!m_frame.progressive)
-        return walkDc(reader, scan, part, x, y, level) && walkSequentialBlock(reader, part, level);
+        return walkDc(reader, scan, part, x, y, level) && walkSequentialBlock(reader, part, level, x, y);
     if (scan.ss == 0)
         return walkDc(reader, scan, part, x, y, level);
     return scan.ah == 0 ? walkAcFirst(reader, scan, part, block) : walkAcRefine(reader, scan, part, block);
@@ -499,6 +526,8 @@ qint64 ScanWalk::walkScan(const Scan& scan, qint64 start)
     const qint64 interval = m_restartInterval > 0 ? m_restartInterval : mcuCount;
     EntropyReader reader(m_file, start);
     m_damagedInScan = 0;
+    if (scan.parts.size() == 1 && m_frame.components.size() > 1 && scan.ss == 0 && scan.ah == 0)
+        m_evidence.levels[std::size_t(scan.parts[0].component)].codedAlone = true;
     for (qint64 first = 0, index = 0; first < mcuCount; first += interval, ++index) {
         const qint64 end = std::min(first + interval, mcuCount);
         const Interval result = walkInterval(reader, scan, first, end);

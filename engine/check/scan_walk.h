@@ -19,9 +19,20 @@ struct ComponentLevels {
     int cellsWide = 0;
     int cellsHigh = 0;
     int dcStep = 1; // the DC quantization step the levels were read with (the largest, if several)
+    // Whether the component's DC values came in scans of its own, block by
+    // block in rows of its blocks, rather than MCU by MCU.
+    bool codedAlone = false;
     std::vector<qint32> levels; // rows of cellsWide x cellWidth blocks
+    // Of a sequential frame's blocks, on the same grid: the samples along
+    // each block's top and bottom edge (see BlockEdges), in quarters of a
+    // level, and whether it holds no AC value; empty for a progressive one.
+    std::vector<qint16> topEdges;
+    std::vector<qint16> bottomEdges;
+    std::vector<quint8> flat;
     int blocksWide() const { return cellsWide * cellWidth; }
+    int blocksHigh() const { return cellsHigh * cellHeight; }
     qint32 at(int x, int y) const { return levels[std::size_t(y) * std::size_t(blocksWide()) + std::size_t(x)]; }
+    bool hasEdges() const { return !topEdges.empty(); }
 };
 
 // What the entropy-coded data of a JPEG show of themselves, read code by

@@ -5,7 +5,6 @@
 #include "coefficient_edit.h"
 #include "jpeg_fixture.h"
 #include "photo_fixture.h"
-#include "program_output.h"
 #include "repair_run.h"
 #include "temp_file.h"
 
@@ -21,16 +20,6 @@ const QStringList kCamera = {"-quality", "90"};
 QByteArray camera(const QStringList& more = {})
 {
     return fixture::cjpegJpeg(fixture::photoPicture(320, 240, 5), kCamera + more);
-}
-
-// The photo recoded by jpegtran with `options`: the same coefficients,
-// hence the same pixels, in another coding.
-QByteArray recoded(const QByteArray& jpeg, const QStringList& options)
-{
-    const QString path = QDir::tempPath() + "/recode.jpg";
-    writeFileBytes(path, jpeg);
-    QString error;
-    return programOutput("jpegtran", options + QStringList(path), &error);
 }
 
 // A place in the third restart interval of the first scan, a few bytes
@@ -53,7 +42,7 @@ QByteArray withScanPerComponent(const QByteArray& jpeg)
 {
     const QString script = QDir::tempPath() + "/scans.txt";
     writeFileBytes(script, "0: 0 63 0 0;\n1: 0 63 0 0;\n2: 0 63 0 0;\n");
-    return recoded(jpeg, {"-scans", script});
+    return fixture::jpegtranJpeg(jpeg, {"-scans", script});
 }
 
 // Where the entropy-coded data of the scan whose header starts at `scan`
@@ -241,7 +230,7 @@ void ScanWalkTest::losslessCodingsGiveTheSameLevels()
 {
     QFETCH(QStringList, options);
     const QByteArray original = camera({"-sample", "2x2"});
-    const QByteArray other = recoded(original, options);
+    const QByteArray other = fixture::jpegtranJpeg(original, options);
     QVERIFY2(!other.isEmpty(), "jpegtran wrote the recoding");
     QVERIFY(other != original);
     QCOMPARE(repairrun::decode(other), repairrun::decode(original));

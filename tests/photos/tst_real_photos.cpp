@@ -4,8 +4,10 @@
 // pixel for pixel as its input does and keeps every metadata segment of it.
 // A real photo with one value of a quantization table changed is listed at
 // least as close to the photo as its own decode. A real photo whose damage
-// its data prove fails.
+// its data prove fails, and so does one whose luma a DC difference changed
+// within its code moves from an MCU inside a row on.
 #include "check_set.h"
+#include "coefficient_edit.h"
 #include "dqt_damage.h"
 #include "engine/check/scan_walk.h"
 #include "metadata_segments.h"
@@ -45,6 +47,8 @@ private slots:
     void changedTableValuesAreMended_data();
     void changedTableValuesAreMended();
     void levelsMovedPastTheRangeFail();
+    void remainderMovedInsideARowFails_data();
+    void remainderMovedInsideARowFails();
 
 private:
     QTemporaryDir m_set;
@@ -151,6 +155,48 @@ void RealPhotosTest::levelsMovedPastTheRangeFail()
     QVERIFY2(evidence.damaged && !evidence.codesOutOfStep, "the damage does not move the levels past the range");
 
     QVERIFY2(listedPhoto(damaged).isEmpty(), "the damaged photo was listed");
+}
+
+void RealPhotosTest::remainderMovedInsideARowFails_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("firstMcu");
+    const std::atomic<bool> going{false};
+    for (const checkset::Case& c : qAsConst(m_cases)) {
+        if (c.kind != QLatin1String("as is"))
+            continue;
+        const ScanEvidence evidence = walkScans(c.file, DataEnd::Complete, going);
+        // Progressive photos' values come in many scans, which the walk
+        // does not keep: their edges are not judged.
+        if (evidence.levels.empty() || !evidence.levels[0].hasEdges())
+            continue;
+        const ComponentLevels& luma = evidence.levels[0];
+        QTest::newRow(qPrintable(c.name)) << c.file << (luma.cellsHigh * 2 / 5) * luma.cellsWide + luma.cellsWide / 3;
+    }
+}
+
+// Moved 20 levels from two fifths down, a third along its row.
+void RealPhotosTest::remainderMovedInsideARowFails()
+{
+    QFETCH(QString, file);
+    QFETCH(int, firstMcu);
+    const QByteArray photo = readFileBytes(file);
+    const QByteArray moved = fixture::withDcMovedFrom(photo, 0, firstMcu, 20);
+    QVERIFY2(!moved.isEmpty(), "the library recoded the photo");
+    const QString damaged = m_set.path() + "/moved.jpg";
+    writeFileBytes(damaged, moved);
+    const std::atomic<bool> going{false};
+    const ScanEvidence evidence = walkScans(damaged, DataEnd::Complete, going);
+    QVERIFY2(evidence.walked && !evidence.damaged, "the codes stay in step");
+    const double quality = fixture::psnr(decodeFile(damaged), decodeFile(file));
+    QVERIFY2(quality < 30, qPrintable(QString("the moved photo is at %1 dB").arg(quality)));
+
+    // A picture of 10 x 15 MCUs whose contour crosses a black sky and
+    // bright branches: its steps there spread more than a move's do, and
+    // nothing else tells the move from an edge.
+    if (QTest::currentDataTag() == QLatin1String("jhead__two-orientation"))
+        QEXPECT_FAIL("", "too few MCUs for its uneven contour to show the move", Continue);
+    QVERIFY2(listedPhoto(damaged).isEmpty(), "the moved photo was listed");
 }
 
 QTEST_MAIN(RealPhotosTest)

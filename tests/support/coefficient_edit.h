@@ -20,4 +20,10 @@ struct CoefficientPlace {
 // value, as if an encoder had written it. Empty when the library refuses.
 QByteArray withCoefficient(const QByteArray& jpeg, const CoefficientPlace& place, int value);
 
+// `jpeg` with every block of `component` in MCU `firstMcu` (in coding
+// order) and after it moved by about `levels` sample levels (its DC value
+// by the nearest whole number of steps), coded again as above: what one DC
+// difference changed within its code leaves, the codes in step.
+QByteArray withDcMovedFrom(const QByteArray& jpeg, int component, int firstMcu, int levels);
+
 } // namespace fixture

@@ -119,6 +119,23 @@ QByteArray cjpegJpeg(const QImage& picture, const QStringList& options)
     });
 }
 
+QByteArray jpegtranJpeg(const QByteArray& jpeg, const QStringList& options)
+{
+    QTemporaryDir dir;
+    const QString input = dir.filePath("photo.jpg");
+    const QString output = dir.filePath("recoded.jpg");
+    QFile in(input);
+    if (!in.open(QIODevice::WriteOnly) || in.write(jpeg) != jpeg.size())
+        return QByteArray();
+    in.close();
+    QProcess recoder;
+    recoder.start("jpegtran", options + QStringList({"-outfile", output, input}));
+    if (!recoder.waitForFinished(60000) || recoder.exitCode() != 0)
+        return QByteArray();
+    QFile file(output);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 namespace {
 
 // Encodes the picture through the library's own interface: three components

@@ -35,6 +35,10 @@ QByteArray encodeWithProgram(const QImage& picture, const QString& program,
 // options (such as "-optimize", "-restart 1", "-rgb", "-progressive");
 // empty when it cannot run.
 QByteArray cjpegJpeg(const QImage& picture, const QStringList& options);
+// `jpeg` recoded by jpegtran with `options` (such as "-restart 1",
+// "-progressive", "-optimize"): the same coefficients, hence the same
+// pixels, in another coding; empty when it cannot run.
+QByteArray jpegtranJpeg(const QByteArray& jpeg, const QStringList& options);
 // A width x height four-component JPEG written through the JPEG library's
 // own interface, with its Adobe segment: CMYK, or YCCK (the Adobe colour
 // transform 2) when ycck is set.

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/check/scan_walk.h"
+
+#include <vector>
+
+// Whether the levels the walk read show a DC value changed within its
+// code, which the decoder reads in step: every block of one component
+// from some MCU on is moved by one level. When that MCU lies inside a row
+// of MCUs, the moved blocks meet the blocks before them along the top of
+// the rest of that row and the top of the next row up to it, and the
+// picture steps along that whole contour by the same amount, of one sign,
+// beyond its own slope there (see BlockEdges), on both its parts alike,
+// while the borders around it keep the picture's texture. It counts only
+// where the move alone would take the picture far from what was coded,
+// and not where the flat blocks after it take the flat levels before it
+// unmoved, as a drawn picture's panels do. Judged on the blocks' values
+// and the frame's grid alone, so every lossless coding of the same
+// picture gets the same answer; only components with edges (sequential
+// frames) coded MCU by MCU are judged.
+bool remainderMovedInsideRow(const std::vector<ComponentLevels>& components);

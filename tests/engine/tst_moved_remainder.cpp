@@ -1,0 +1,90 @@
+// A DC difference changed within its code moves every block of one
+// component after it, the codes in step: a photo so moved from an MCU
+// inside a row fails the check, in any sequential coding, while the photo
+// as written, and moves too small or too late to take the picture far
+// from it, are listed.
+#include "coefficient_edit.h"
+#include "engine/check/decode_check.h"
+#include "engine/check/moved_remainder.h"
+#include "engine/check/scan_walk.h"
+#include "jpeg_fixture.h"
+#include "photo_fixture.h"
+#include "repair_run.h"
+#include "temp_file.h"
+
+#include <QDir>
+#include <QTest>
+
+namespace {
+
+// 480 x 360 at 4:2:0: 30 MCUs to a row, 23 rows.
+constexpr int kMcusWide = 30;
+constexpr int kMcusHigh = 23;
+
+QByteArray photo()
+{
+    return fixture::cjpegJpeg(fixture::photoPicture(480, 360, 7), {"-quality", "90"});
+}
+
+} // namespace
+
+class MovedRemainderTest : public QObject {
+    Q_OBJECT
+private slots:
+    void movedRemainderFails_data();
+    void movedRemainderFails();
+};
+
+void MovedRemainderTest::movedRemainderFails_data()
+{
+    QTest::addColumn<QStringList>("recoding"); // jpegtran's options; none: as cjpeg wrote it
+    QTest::addColumn<int>("component");        // -1: nothing moved
+    QTest::addColumn<int>("row");              // of the first moved MCU
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("levels");
+    QTest::addColumn<bool>("listed");
+
+    QTest::newRow("as written") << QStringList() << -1 << 0 << 0 << 0 << true;
+    QTest::newRow("luma moved 14 levels from inside a row") << QStringList() << 0 << 8 << 11 << 14 << false;
+    QTest::newRow("the same, restart marker every row")
+        << QStringList({"-restart", "1"}) << 0 << 8 << 11 << 14 << false;
+    QTest::newRow("the same, optimised tables") << QStringList({"-optimize"}) << 0 << 8 << 11 << 14 << false;
+    QTest::newRow("luma moved 14 levels down") << QStringList() << 0 << 8 << 11 << -14 << false;
+    QTest::newRow("blue difference moved 14 levels") << QStringList() << 1 << 5 << 20 << 14 << false;
+    QTest::newRow("red difference moved 16 levels") << QStringList() << 2 << 12 << 4 << -16 << false;
+    // The picture stays close to what was coded: nothing to refuse.
+    QTest::newRow("luma moved 2 levels") << QStringList() << 0 << 8 << 11 << 2 << true;
+    QTest::newRow("luma moved 14 levels in the last row") << QStringList() << 0 << kMcusHigh - 1 << 11 << 14 << true;
+}
+
+void MovedRemainderTest::movedRemainderFails()
+{
+    QFETCH(QStringList, recoding);
+    QFETCH(int, component);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(int, levels);
+    QFETCH(bool, listed);
+    const QByteArray written = photo();
+    QVERIFY2(!written.isEmpty(), "cjpeg wrote the photo");
+    QByteArray jpeg = component < 0 ? written : fixture::withDcMovedFrom(written, component, row * kMcusWide + column, levels);
+    QVERIFY2(!jpeg.isEmpty(), "the library recoded the photo");
+    if (!recoding.isEmpty())
+        jpeg = fixture::jpegtranJpeg(jpeg, recoding);
+    QVERIFY2(!jpeg.isEmpty(), "jpegtran recoded the photo");
+    const QString path = QDir::tempPath() + "/moved.jpg";
+    writeFileBytes(path, jpeg);
+    const std::atomic<bool> going{false};
+    const ScanEvidence evidence = walkScans(path, DataEnd::Complete, going);
+    QVERIFY2(evidence.walked && !evidence.damaged, "the codes stay in step");
+    // The fixture does what the row says: a move that counts takes the
+    // picture below 30 dB, one that does not leaves it above.
+    const double quality = fixture::psnr(repairrun::decode(jpeg), repairrun::decode(written));
+    QVERIFY2(listed ? quality >= 30 : quality < 30, qPrintable(QString("the picture is at %1 dB").arg(quality)));
+
+    QCOMPARE(remainderMovedInsideRow(evidence.levels), !listed);
+    QCOMPARE(imageDecodes(path, DataEnd::Complete), listed);
+}
+
+QTEST_MAIN(MovedRemainderTest)
+#include "tst_moved_remainder.moc"
