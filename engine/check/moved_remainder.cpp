@@ -83,20 +83,35 @@ float textureAround(const Borders& b, int upper, int lower, int cellHeight)
     return sizes.empty() ? kLeastTexture : std::max(kLeastTexture, median(sizes));
 }
 
-// The steps of one border row counted from its left: how many rise, how
-// many fall, left of each column.
+// The steps of one border row counted from its left, left of each column:
+// how many rise, how many fall, and how many rise or fall by `least` or
+// more.
 struct SignCounts {
     std::vector<int> rising;
     std::vector<int> falling;
+    std::vector<int> risingFar;
+    std::vector<int> fallingFar;
 
-    SignCounts(const Borders& b, int y) : rising(std::size_t(b.wide) + 1, 0), falling(std::size_t(b.wide) + 1, 0)
+    SignCounts(const Borders& b, int y, float least)
     {
-        for (int x = 0; x < b.wide; ++x) {
-            rising[std::size_t(x) + 1] = rising[std::size_t(x)] + (b.at(y, x) > 0 ? 1 : 0);
-            falling[std::size_t(x) + 1] = falling[std::size_t(x)] + (b.at(y, x) < 0 ? 1 : 0);
+        for (std::vector<int>* counts : {&rising, &falling, &risingFar, &fallingFar})
+            counts->assign(std::size_t(b.wide) + 1, 0);
+        for (std::size_t x = 0; x < std::size_t(b.wide); ++x) {
+            const float step = b.at(y, int(x));
+            rising[x + 1] = rising[x] + (step > 0 ? 1 : 0);
+            falling[x + 1] = falling[x] + (step < 0 ? 1 : 0);
+            risingFar[x + 1] = risingFar[x] + (step >= least ? 1 : 0);
+            fallingFar[x + 1] = fallingFar[x] + (step <= -least ? 1 : 0);
         }
     }
 };
+
+// The counts along the contour of a break at block column `split`: the
+// upper row's from it on, the lower row's before it.
+int alongContour(const std::vector<int>& upper, const std::vector<int>& lower, std::size_t split)
+{
+    return upper.back() - upper[split] + lower[split];
+}
 
 // The flat blocks' DC values (in steps) before MCU `first` and after it.
 void flatValues(const ComponentLevels& c, qint64 first, std::vector<qint32>& before, std::vector<qint32>& after)
@@ -138,6 +153,19 @@ struct Break {
     float texture;
     double weight; // what a level of the component adds to the squared error
 };
+
+// Whether the contour of any break inside the row steps mostly one way.
+bool mostlyOneWay(const SignCounts& above, const SignCounts& below, int cellWidth)
+{
+    const double most = kSameSignShare * double(above.rising.size() - 1);
+    for (std::size_t split = std::size_t(kFewestColumns * cellWidth);
+         split + std::size_t(kFewestColumns * cellWidth) < above.rising.size(); split += std::size_t(cellWidth)) {
+        if (alongContour(above.rising, below.rising, split) >= most
+            || alongContour(above.falling, below.falling, split) >= most)
+            return true;
+    }
+    return false;
+}
 
 // Whether the remainder from the break on is moved: see
 // remainderMovedInsideRow.
@@ -186,15 +214,22 @@ bool componentMoved(const ComponentLevels& c, double weight, qint64& work)
     for (int row = 1; row + 1 < c.cellsHigh; ++row) {
         const int upper = row * c.cellHeight;
         const int lower = upper + c.cellHeight;
-        const SignCounts above(b, upper);
-        const SignCounts below(b, lower);
+        // A move's median is past what counts: half the contour at least
+        // steps that far, and most of it the same way. The texture is
+        // measured only for rows whose steps could be one.
+        if (!mostlyOneWay(SignCounts(b, upper, kLeastMove), SignCounts(b, lower, kLeastMove), c.cellWidth))
+            continue;
         const float texture = textureAround(b, upper, lower, c.cellHeight);
+        const float least = std::max(kLeastMove, kMoveToTexture * texture);
+        const SignCounts above(b, upper, least);
+        const SignCounts below(b, lower, least);
         for (int column = kFewestColumns; column + kFewestColumns <= c.cellsWide; ++column) {
             const std::size_t split = std::size_t(column * c.cellWidth);
-            const std::size_t end = std::size_t(b.wide);
-            const int rising = above.rising[end] - above.rising[split] + below.rising[split];
-            const int falling = above.falling[end] - above.falling[split] + below.falling[split];
-            if (std::max(rising, falling) < kSameSignShare * b.wide)
+            const bool rises = alongContour(above.rising, below.rising, split) >= kSameSignShare * b.wide
+                && 2 * alongContour(above.risingFar, below.risingFar, split) >= b.wide;
+            const bool falls = alongContour(above.falling, below.falling, split) >= kSameSignShare * b.wide
+                && 2 * alongContour(above.fallingFar, below.fallingFar, split) >= b.wide;
+            if (!rises && !falls)
                 continue;
             work -= b.wide;
             if (work < 0)
