@@ -93,6 +93,7 @@ private:
     qint64 walkScan(const Scan& scan, qint64 start);
     Interval walkInterval(EntropyReader& reader, const Scan& scan, qint64 first, qint64 end);
     bool intervalEndsRight(EntropyReader& reader, qint64 end, qint64 mcuCount, int index);
+    bool segmentFollows(qint64 at) const;
     bool walkMcu(EntropyReader& reader, const Scan& scan, qint64 mcu);
     void keepLevelsBefore(const Scan& scan, qint64 mcu);
     bool walkBlock(EntropyReader& reader, const Scan& scan, const ScanPart& part, qint64 block, int x, int y);
@@ -442,6 +443,14 @@ bool startsNextScan(quint8 code)
     return code == 0xC4 || code == 0xDB || code == 0xDD || code == 0xDA;
 }
 
+// Whether the end marker, or the tables or header of another scan, start
+// at `at`.
+bool ScanWalk::segmentFollows(qint64 at) const
+{
+    const quint8 code = m_file.byteAt(at + 1);
+    return m_file.byteAt(at) == 0xFF && (code == 0xD9 || startsNextScan(code));
+}
+
 bool ScanWalk::intervalEndsRight(EntropyReader& reader, qint64 end, qint64 mcuCount, int index)
 {
     const EntropyReader::Rest rest = reader.rest();
@@ -449,8 +458,10 @@ bool ScanWalk::intervalEndsRight(EntropyReader& reader, qint64 end, qint64 mcuCo
     const bool restart = code >= 0xD0 && code <= 0xD7;
     if (end < mcuCount)
         return rest.onesOnly && restart && decoderTakesAs(code - 0xD0, index & 7);
+    // Some encoders end the last interval with its restart marker too; the
+    // decoder passes over it where the next segment follows it at once.
     if (restart)
-        return false;
+        return rest.onesOnly && decoderTakesAs(code - 0xD0, index & 7) && segmentFollows(reader.markerPosition() + 2);
     // Zero bytes after the last MCU's padding are padding of the file.
     if (rest.onesOnly || rest.paddingThenZeros)
         return true;

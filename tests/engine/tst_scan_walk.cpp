@@ -197,6 +197,14 @@ void ScanWalkTest::bytesNoMcuTakes_data()
         << withBytesAfterScan(perComponent, true, stray) << false << true;
     QTest::newRow("sequential, one scan, before the end")
         << withBytesAfterScan(camera(), true, stray) << false << true;
+    // Some encoders end the last interval with its restart marker (the
+    // fifteenth: RST6) too, which the decoder passes over; bits after it
+    // are no such marker.
+    const QByteArray restarts = camera({"-restart", "1"});
+    QTest::newRow("restart every row, the last interval's marker before the end")
+        << withBytesAfterScan(restarts, true, QByteArray("\xFF\xD6", 2)) << false << false;
+    QTest::newRow("restart every row, bytes after the last interval's marker")
+        << withBytesAfterScan(restarts, true, QByteArray("\xFF\xD6", 2) + stray) << true << false;
 }
 
 // Bytes after the last MCU of a scan, which the decoder passes over with a
