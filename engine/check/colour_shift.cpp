@@ -12,6 +12,11 @@ constexpr double kMargin = 8;
 // MCUs outside the cube that one shift must explain before it counts: a
 // stray MCU or two any step explains.
 constexpr int kFewestOutside = 4;
+// The least share of the MCUs from the first outside the cube on that lie
+// outside it: a camera's own saturated colours (a few blue MCUs of a sign)
+// leave a handful, which a small shift of one component brings back when
+// nothing else lies near the cube's other side.
+constexpr double kLeastOutsideShare = 0.01;
 // The largest shift looked for, in sample levels: half the range.
 constexpr int kLargestShift = 128;
 
@@ -91,7 +96,8 @@ bool colourShiftInCodingOrder(const std::vector<ComponentLevels>& ycbcr)
     const double margin = roundingMargin(ycbcr);
     const auto outside = [margin](const MeanColour& colour) { return outsideBy(colour) > margin; };
     const auto first = std::find_if(means.begin(), means.end(), outside);
-    if (std::count_if(first, means.end(), outside) < kFewestOutside)
+    const auto count = std::count_if(first, means.end(), outside);
+    if (count < kFewestOutside || double(count) < kLeastOutsideShare * double(means.end() - first))
         return false;
     const std::size_t from = std::size_t(first - means.begin());
     for (std::size_t k = 0; k < 3; ++k) {

@@ -116,12 +116,12 @@ bool coloursShifted(const ScanEvidence& evidence, const BoundedDecoder& decoder)
         && decoder.componentCount() == 3 && colourShiftInCodingOrder(evidence.levels);
 }
 
-// Whether the levels the walk read show the picture moved from an MCU
-// inside a row on (see remainderMovedInsideRow). A cut leaves the MCUs
-// after it unread, which is no move.
-bool remainderMoved(const ScanEvidence& evidence)
+// Whether the levels the walk read show the picture moved from an MCU on
+// (see remainderMoved). A cut leaves the MCUs after it unread, which is no
+// move.
+bool levelsMoved(const ScanEvidence& evidence)
 {
-    return evidence.walked && !evidence.damaged && !evidence.cut && remainderMovedInsideRow(evidence.levels);
+    return evidence.walked && !evidence.damaged && !evidence.cut && remainderMoved(evidence.levels);
 }
 
 } // namespace
@@ -142,7 +142,7 @@ bool imageDecodes(const QString& path, DataEnd end)
                              tooSmallToJudgeTables(int(decoder.info().MCUs_per_row),
                                                    int(decoder.info().total_iMCU_rows))))
         return false;
-    if (coloursShifted(evidence, decoder) || remainderMoved(evidence))
+    if (coloursShifted(evidence, decoder) || levelsMoved(evidence))
         return false;
     // Warnings the data's own consistency does not explain, bytes beyond
     // the frame's MCUs, and data cut short (damage before the cut reads

@@ -2,13 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <numeric>
 
 namespace {
 
 // The least move that counts, in levels, and the least against the
 // texture around it: a smaller one is a soft edge of the picture's own.
 constexpr float kLeastMove = 3;
-constexpr float kMoveToTexture = 2;
+constexpr float kMoveToTexture = 3;
 // The texture is taken as at least this many levels: flat areas have
 // none, and the rounding of the blocks' values alone makes this much.
 constexpr float kLeastTexture = 0.5f;
@@ -34,6 +36,21 @@ constexpr double kChannelWeights[3] = {1.0, (0.344136 * 0.344136 + 1.772 * 1.772
 // The fewest flat blocks on either side of the break that tell whether the
 // flat levels after it are moved.
 constexpr std::size_t kFewestFlatBlocks = 16;
+// A drawn picture's flat blocks take a few levels, its palette: each level
+// of it holds this share of the flat blocks before the break at least, all
+// of them together this share, and one of them, its background, this
+// share; a photo's flat blocks (a sky) spread over many levels.
+constexpr double kPaletteLevelShare = 0.02;
+constexpr double kPaletteShare = 0.8;
+constexpr double kBackgroundShare = 0.3;
+// A move from a row's start shows along one border row only, which an edge
+// of the content along the row shows too: the picture must go on across it,
+// with texture on both sides, of this many levels at least and alike within
+// this factor, and with its steps along the rows either side alike (their
+// correlation at least this).
+constexpr float kRowTexture = 0.4f;
+constexpr float kRowTextureFactor = 3;
+constexpr double kRowCorrelation = 0.3;
 // The contour steps looked at, at most, for each block of the frame: a
 // crafted picture cannot make the look take longer.
 constexpr qint64 kWorkPerBlock = 64;
@@ -69,18 +86,62 @@ private:
     std::vector<float> m_steps;
 };
 
-// The texture around the block rows `upper` and `lower`: the median size of
-// the steps of the other borders between and beside them.
-float textureAround(const Borders& b, int upper, int lower, int cellHeight)
+// The median size of the steps of the border rows `from` to `to`, the
+// rows `skipped` left out; negative where there are none.
+float medianStepSize(const Borders& b, int from, int to, std::initializer_list<int> skipped = {})
 {
     std::vector<float> sizes;
-    for (int y = std::max(1, upper - cellHeight); y <= std::min(b.high - 1, lower + cellHeight); ++y) {
-        if (y == upper || y == lower)
+    for (int y = std::max(1, from); y <= std::min(b.high - 1, to); ++y) {
+        if (std::find(skipped.begin(), skipped.end(), y) != skipped.end())
             continue;
         for (int x = 0; x < b.wide; ++x)
             sizes.push_back(std::fabs(b.at(y, x)));
     }
-    return sizes.empty() ? kLeastTexture : std::max(kLeastTexture, median(sizes));
+    return sizes.empty() ? -1 : median(sizes);
+}
+
+// The texture around the block rows `upper` and `lower`: the median size of
+// the steps of the other borders between and beside them.
+float textureAround(const Borders& b, int upper, int lower, int cellHeight)
+{
+    return std::max(kLeastTexture, medianStepSize(b, upper - cellHeight, lower + cellHeight, {upper, lower}));
+}
+
+// The correlation of the steps from each block to the next along block
+// rows `a` and `b` of a component: a picture that goes on from one row to
+// the next has its edges cross both.
+double stepsAlongRowsCorrelation(const ComponentLevels& c, int a, int b)
+{
+    const int count = c.blocksWide() - 1;
+    if (count < 2)
+        return 0;
+    std::vector<double> first(std::size_t(count), 0);
+    std::vector<double> second(std::size_t(count), 0);
+    for (int x = 0; x < count; ++x) {
+        first[std::size_t(x)] = double(c.at(x + 1, a)) - c.at(x, a);
+        second[std::size_t(x)] = double(c.at(x + 1, b)) - c.at(x, b);
+    }
+    const auto centre = [](std::vector<double>& values) {
+        const double mean = std::accumulate(values.begin(), values.end(), 0.0) / double(values.size());
+        for (double& value : values)
+            value -= mean;
+    };
+    centre(first);
+    centre(second);
+    const double spread = std::sqrt(std::inner_product(first.begin(), first.end(), first.begin(), 0.0)
+                                    * std::inner_product(second.begin(), second.end(), second.begin(), 0.0));
+    return spread > 0 ? std::inner_product(first.begin(), first.end(), second.begin(), 0.0) / spread : 0;
+}
+
+// Whether the picture goes on across border row `y`, as it does across a
+// move from a row's start (see kRowTexture).
+bool pictureGoesOnAcross(const Borders& b, int y, int cellHeight)
+{
+    const float above = medianStepSize(b, y - 2 * cellHeight, y - 1);
+    const float below = medianStepSize(b, y + 1, y + 2 * cellHeight);
+    if (above < kRowTexture || below < kRowTexture || std::max(above, below) > kRowTextureFactor * std::min(above, below))
+        return false;
+    return stepsAlongRowsCorrelation(b.levels, y - 1, y) >= kRowCorrelation;
 }
 
 // The steps of one border row counted from its left, left of each column:
@@ -127,9 +188,32 @@ void flatValues(const ComponentLevels& c, qint64 first, std::vector<qint32>& bef
     }
 }
 
-// Whether the flat blocks after MCU `first` take the flat levels before it
-// at least as often unmoved as moved by `move` steps: a drawn picture's
-// panels of one colour on both sides of an edge.
+// The levels of a drawn picture's palette among `values` (sorted): none
+// where the values spread as a photo's do.
+std::vector<qint32> paletteOf(const std::vector<qint32>& values)
+{
+    std::vector<qint32> palette;
+    std::size_t covered = 0;
+    std::size_t background = 0;
+    for (auto run = values.begin(); run != values.end();) {
+        const auto end = std::upper_bound(run, values.end(), *run);
+        const std::size_t count = std::size_t(end - run);
+        if (double(count) >= kPaletteLevelShare * double(values.size())) {
+            palette.push_back(*run);
+            covered += count;
+            background = std::max(background, count);
+        }
+        run = end;
+    }
+    const double all = double(values.size());
+    return double(covered) >= kPaletteShare * all && double(background) >= kBackgroundShare * all
+        ? palette
+        : std::vector<qint32>();
+}
+
+// Whether the flat blocks after MCU `first` take the levels of the palette
+// before it at least as often unmoved as moved by `move` steps: a drawn
+// picture's panels of one colour on both sides of an edge.
 bool flatLevelsStayUnmoved(const ComponentLevels& c, qint64 first, int move)
 {
     std::vector<qint32> before;
@@ -138,9 +222,13 @@ bool flatLevelsStayUnmoved(const ComponentLevels& c, qint64 first, int move)
     if (before.size() < kFewestFlatBlocks || after.size() < kFewestFlatBlocks)
         return false;
     std::sort(before.begin(), before.end());
+    const std::vector<qint32> palette = paletteOf(before);
+    if (palette.empty())
+        return false;
     const auto taken = [&](int by) {
-        return std::count_if(after.begin(), after.end(),
-                             [&](qint32 value) { return std::binary_search(before.begin(), before.end(), value - by); });
+        return std::count_if(after.begin(), after.end(), [&](qint32 value) {
+            return std::binary_search(palette.begin(), palette.end(), value - by);
+        });
     };
     return taken(0) >= taken(move);
 }
@@ -158,8 +246,7 @@ struct Break {
 bool mostlyOneWay(const SignCounts& above, const SignCounts& below, int cellWidth)
 {
     const double most = kSameSignShare * double(above.rising.size() - 1);
-    for (std::size_t split = std::size_t(kFewestColumns * cellWidth);
-         split + std::size_t(kFewestColumns * cellWidth) < above.rising.size(); split += std::size_t(cellWidth)) {
+    for (std::size_t split = 0; split + 1 < above.rising.size(); split += std::size_t(cellWidth)) {
         if (alongContour(above.rising, below.rising, split) >= most
             || alongContour(above.falling, below.falling, split) >= most)
             return true;
@@ -167,8 +254,20 @@ bool mostlyOneWay(const SignCounts& above, const SignCounts& below, int cellWidt
     return false;
 }
 
+// Whether the two parts of the contour, the first `upperCount` steps and
+// the rest, move alike, as one error moves them both.
+bool partsAlike(const std::vector<float>& contour, int upperCount, float move)
+{
+    std::vector<float> upperPart(contour.begin(), contour.begin() + upperCount);
+    std::vector<float> lowerPart(contour.begin() + upperCount, contour.end());
+    const float upperMove = median(upperPart);
+    const float lowerMove = median(lowerPart);
+    return (upperMove > 0) == (move > 0) && (lowerMove > 0) == (move > 0)
+        && std::fabs(upperMove - lowerMove) <= kPartsApart * std::fabs(move);
+}
+
 // Whether the remainder from the break on is moved: see
-// remainderMovedInsideRow.
+// remainderMoved.
 bool movedFrom(const Borders& b, const Break& at, std::vector<float>& contour)
 {
     const ComponentLevels& c = b.levels;
@@ -193,13 +292,16 @@ bool movedFrom(const Borders& b, const Break& at, std::vector<float>& contour)
     const float spread = median(work);
     if (spread > kSpreadToTexture * at.texture + kSpreadLevels)
         return false;
-    std::vector<float> upperPart(contour.begin(), contour.begin() + (b.wide - split));
-    std::vector<float> lowerPart(contour.begin() + (b.wide - split), contour.end());
-    const float upperMove = median(upperPart);
-    const float lowerMove = median(lowerPart);
-    if ((upperMove > 0) != (move > 0) || (lowerMove > 0) != (move > 0)
-        || std::fabs(upperMove - lowerMove) > kPartsApart * std::fabs(move))
+    // A break near a row's end shows along one border row alone; further in,
+    // along both parts alike.
+    const bool upperWhole = at.column < kFewestColumns;
+    const bool lowerWhole = at.column + kFewestColumns > c.cellsWide;
+    if (upperWhole || lowerWhole) {
+        if (!pictureGoesOnAcross(b, upperWhole ? upper : lower, c.cellHeight))
+            return false;
+    } else if (!partsAlike(contour, b.wide - split, move)) {
         return false;
+    }
     return !flatLevelsStayUnmoved(c, first, int(std::lround(move * 8 / float(c.dcStep))));
 }
 
@@ -223,7 +325,7 @@ bool componentMoved(const ComponentLevels& c, double weight, qint64& work)
         const float least = std::max(kLeastMove, kMoveToTexture * texture);
         const SignCounts above(b, upper, least);
         const SignCounts below(b, lower, least);
-        for (int column = kFewestColumns; column + kFewestColumns <= c.cellsWide; ++column) {
+        for (int column = 0; column < c.cellsWide; ++column) {
             const std::size_t split = std::size_t(column * c.cellWidth);
             const bool rises = alongContour(above.rising, below.rising, split) >= kSameSignShare * b.wide
                 && 2 * alongContour(above.risingFar, below.risingFar, split) >= b.wide;
@@ -243,7 +345,7 @@ bool componentMoved(const ComponentLevels& c, double weight, qint64& work)
 
 } // namespace
 
-bool remainderMovedInsideRow(const std::vector<ComponentLevels>& components)
+bool remainderMoved(const std::vector<ComponentLevels>& components)
 {
     qint64 blocks = 0;
     for (const ComponentLevels& c : components)

@@ -11,11 +11,14 @@
 // the rest of that row and the top of the next row up to it, and the
 // picture steps along that whole contour by the same amount, of one sign,
 // beyond its own slope there (see BlockEdges), on both its parts alike,
-// while the borders around it keep the picture's texture. It counts only
-// where the move alone would take the picture far from what was coded,
-// and not where the flat blocks after it take the flat levels before it
-// unmoved, as a drawn picture's panels do. Judged on the blocks' values
-// and the frame's grid alone, so every lossless coding of the same
-// picture gets the same answer; only components with edges (sequential
-// frames) coded MCU by MCU are judged.
-bool remainderMovedInsideRow(const std::vector<ComponentLevels>& components);
+// while the borders around it keep the picture's texture. From a row's
+// start (or its last MCU) the contour is one border row, which an edge of
+// the content along it makes too: there the picture must also go on
+// across it, with like texture on both sides and its edges crossing both.
+// It counts only where the move alone would take the picture far from
+// what was coded, and not where the flat blocks after it take the levels
+// of a drawn picture's palette before it unmoved, as its panels do. Judged
+// on the blocks' values and the frame's grid alone, so every lossless
+// coding of the same picture gets the same answer; only components with
+// edges (sequential frames) coded MCU by MCU are judged.
+bool remainderMoved(const std::vector<ComponentLevels>& components);

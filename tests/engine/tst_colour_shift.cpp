@@ -37,6 +37,28 @@ std::vector<ComponentLevels> shifted(std::vector<ComponentLevels> ycbcr, int com
     return ycbcr;
 }
 
+// Five MCUs from the middle on, a tenth of the way apart, made a white a
+// little brighter than the cube allows (24 levels of luma past it), as a
+// camera's own saturated highlights can lie, and their colour neutral.
+std::vector<ComponentLevels> withStrayHighlights(std::vector<ComponentLevels> ycbcr)
+{
+    for (int i = 0; i < 5; ++i) {
+        const double share = 0.5 + 0.1 * i;
+        for (std::size_t k = 0; k < ycbcr.size(); ++k) {
+            ComponentLevels& c = ycbcr[k];
+            const int mcu = int(share * c.cellsWide * c.cellsHigh);
+            const int row = mcu / c.cellsWide;
+            const int column = mcu % c.cellsWide;
+            for (int y = 0; y < c.cellHeight; ++y) {
+                for (int x = 0; x < c.cellWidth; ++x)
+                    c.levels[std::size_t((row * c.cellHeight + y) * c.blocksWide() + column * c.cellWidth + x)] =
+                        k == 0 ? 8 * (127 + 24) : 0;
+            }
+        }
+    }
+    return ycbcr;
+}
+
 } // namespace
 
 class ColourShiftTest : public QObject {
@@ -44,6 +66,7 @@ class ColourShiftTest : public QObject {
 private slots:
     void shiftsShowInTheColours_data();
     void shiftsShowInTheColours();
+    void strayHighlightsAreNoShift();
 };
 
 void ColourShiftTest::shiftsShowInTheColours_data()
@@ -67,6 +90,7 @@ void ColourShiftTest::shiftsShowInTheColours_data()
     // Within what rounding allows, or in too few MCUs to tell.
     QTest::newRow("red difference raised by two levels") << camera << 2 << 0.33 << 2 << false;
     QTest::newRow("red difference raised in the last MCU") << camera << 2 << 0.9999 << 30 << false;
+
 }
 
 void ColourShiftTest::shiftsShowInTheColours()
@@ -81,6 +105,18 @@ void ColourShiftTest::shiftsShowInTheColours()
     const std::vector<ComponentLevels> ycbcr = component < 0 ? written : shifted(written, component, from, levels);
 
     QCOMPARE(colourShiftInCodingOrder(ycbcr), isShift);
+}
+
+// A handful of MCUs outside the cube among the many after the first of
+// them: a shift of the luma alone brings them back and leaves the rest
+// inside, as it would for a shift, but so few prove none.
+void ColourShiftTest::strayHighlightsAreNoShift()
+{
+    const std::vector<ComponentLevels> written =
+        levelsOf(fixture::cjpegJpeg(fixture::photoPicture(960, 720, 11), {"-quality", "90"}));
+    QCOMPARE(written.size(), std::size_t(3));
+
+    QVERIFY(!colourShiftInCodingOrder(withStrayHighlights(written)));
 }
 
 QTEST_MAIN(ColourShiftTest)

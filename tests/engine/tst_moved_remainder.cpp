@@ -1,6 +1,7 @@
 // A DC difference changed within its code moves every block of one
 // component after it, the codes in step: a photo so moved from an MCU
-// inside a row fails the check, in any sequential coding, while the photo
+// inside a row or from a row's start fails the check, in any sequential
+// coding, while the photo
 // as written, and moves too small or too late to take the picture far
 // from it, are listed.
 #include "coefficient_edit.h"
@@ -52,6 +53,9 @@ void MovedRemainderTest::movedRemainderFails_data()
     QTest::newRow("luma moved 14 levels down") << QStringList() << 0 << 8 << 11 << -14 << false;
     QTest::newRow("blue difference moved 14 levels") << QStringList() << 1 << 5 << 20 << 14 << false;
     QTest::newRow("red difference moved 16 levels") << QStringList() << 2 << 12 << 4 << -16 << false;
+    QTest::newRow("luma moved 14 levels from a row's start") << QStringList() << 0 << 8 << 0 << 14 << false;
+    QTest::newRow("luma moved 14 levels from a row's last MCU")
+        << QStringList() << 0 << 8 << kMcusWide - 1 << -14 << false;
     // The picture stays close to what was coded: nothing to refuse.
     QTest::newRow("luma moved 2 levels") << QStringList() << 0 << 8 << 11 << 2 << true;
     QTest::newRow("luma moved 14 levels in the last row") << QStringList() << 0 << kMcusHigh - 1 << 11 << 14 << true;
@@ -82,7 +86,7 @@ void MovedRemainderTest::movedRemainderFails()
     const double quality = fixture::psnr(repairrun::decode(jpeg), repairrun::decode(written));
     QVERIFY2(listed ? quality >= 30 : quality < 30, qPrintable(QString("the picture is at %1 dB").arg(quality)));
 
-    QCOMPARE(remainderMovedInsideRow(evidence.levels), !listed);
+    QCOMPARE(remainderMoved(evidence.levels), !listed);
     QCOMPARE(imageDecodes(path, DataEnd::Complete), listed);
 }
 

@@ -5,7 +5,7 @@
 // A real photo with one value of a quantization table changed is listed at
 // least as close to the photo as its own decode. A real photo whose damage
 // its data prove fails, and so does one whose luma a DC difference changed
-// within its code moves from an MCU inside a row on.
+// within its code moves from an MCU on.
 #include "check_set.h"
 #include "coefficient_edit.h"
 #include "dqt_damage.h"
@@ -47,8 +47,8 @@ private slots:
     void changedTableValuesAreMended_data();
     void changedTableValuesAreMended();
     void levelsMovedPastTheRangeFail();
-    void remainderMovedInsideARowFails_data();
-    void remainderMovedInsideARowFails();
+    void remainderMovedFails_data();
+    void remainderMovedFails();
 
 private:
     QTemporaryDir m_set;
@@ -157,7 +157,7 @@ void RealPhotosTest::levelsMovedPastTheRangeFail()
     QVERIFY2(listedPhoto(damaged).isEmpty(), "the damaged photo was listed");
 }
 
-void RealPhotosTest::remainderMovedInsideARowFails_data()
+void RealPhotosTest::remainderMovedFails_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<int>("firstMcu");
@@ -171,12 +171,15 @@ void RealPhotosTest::remainderMovedInsideARowFails_data()
         if (evidence.levels.empty() || !evidence.levels[0].hasEdges())
             continue;
         const ComponentLevels& luma = evidence.levels[0];
-        QTest::newRow(qPrintable(c.name)) << c.file << (luma.cellsHigh * 2 / 5) * luma.cellsWide + luma.cellsWide / 3;
+        const int row = luma.cellsHigh * 2 / 5;
+        QTest::addRow("%s, inside a row", qPrintable(c.name)) << c.file << row * luma.cellsWide + luma.cellsWide / 3;
+        QTest::addRow("%s, from a row's start", qPrintable(c.name)) << c.file << row * luma.cellsWide;
     }
 }
 
-// Moved 20 levels from two fifths down, a third along its row.
-void RealPhotosTest::remainderMovedInsideARowFails()
+// Moved 20 levels from two fifths down, a third along its row or from its
+// start.
+void RealPhotosTest::remainderMovedFails()
 {
     QFETCH(QString, file);
     QFETCH(int, firstMcu);
@@ -191,11 +194,14 @@ void RealPhotosTest::remainderMovedInsideARowFails()
     const double quality = fixture::psnr(decodeFile(damaged), decodeFile(file));
     QVERIFY2(quality < 30, qPrintable(QString("the moved photo is at %1 dB").arg(quality)));
 
-    // A picture of 10 x 15 MCUs whose contour crosses a black sky and
-    // bright branches: its steps there spread more than a move's do, and
-    // nothing else tells the move from an edge.
-    if (QTest::currentDataTag() == QLatin1String("jhead__two-orientation"))
-        QEXPECT_FAIL("", "too few MCUs for its uneven contour to show the move", Continue);
+    // Two pictures of 160 pixels across (10 MCUs to a row) whose border
+    // rows cross a black sky and bright branches: their steps there spread
+    // more than a move's do, or the rows either side share no edges, and
+    // nothing else tells the move from an edge of the content.
+    const QStringList tooFewMcus = {"jhead__two-orientation, inside a row", "jhead__two-orientation, from a row's start",
+                                    "jhead__canon-300d, from a row's start"};
+    if (tooFewMcus.contains(QLatin1String(QTest::currentDataTag())))
+        QEXPECT_FAIL("", "too few MCUs along an uneven border row to show the move", Continue);
     QVERIFY2(listedPhoto(damaged).isEmpty(), "the moved photo was listed");
 }
 
