@@ -36,8 +36,6 @@ public:
     // The most one unit of each value moves a sample, in sixteenths of a
     // level (rounded up), in zigzag order.
     const qint32* reachPerValue() const { return m_reach.data(); }
-    // The table's steps, in zigzag order.
-    const float* steps() const { return m_steps.data(); }
 
     // Whether the block of DC level `level` (its DC value times its step)
     // and AC values `block` decodes outside what samples of `precision`

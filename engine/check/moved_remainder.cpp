@@ -63,27 +63,20 @@ float median(std::vector<float>& values)
 }
 
 // One component's blocks and the picture's steps at the borders between
-// their rows: at(y, x) is the step from block row y - 1 to y in column x.
+// their rows: at(y, x) is the step from block row y - 1 to y in column x,
+// in levels.
 class Borders {
 public:
-    explicit Borders(const ComponentLevels& c)
-        : levels(c), wide(c.blocksWide()), high(c.blocksHigh()), m_steps(std::size_t(wide) * std::size_t(high), 0)
-    {
-        for (int y = 1; y < high; ++y) {
-            for (int x = 0; x < wide; ++x)
-                m_steps[index(y, x)] = float(c.topEdges[index(y, x)] - c.bottomEdges[index(y - 1, x)]) / 4;
-        }
-    }
+    explicit Borders(const ComponentLevels& c) : levels(c), wide(c.blocksWide()), high(c.blocksHigh()) {}
 
-    float at(int y, int x) const { return m_steps[index(y, x)]; }
-    std::size_t index(int y, int x) const { return std::size_t(y) * std::size_t(wide) + std::size_t(x); }
+    float at(int y, int x) const
+    {
+        return float(levels.stepsAbove[std::size_t(y) * std::size_t(wide) + std::size_t(x)]) / 4;
+    }
 
     const ComponentLevels& levels;
     const int wide;
     const int high;
-
-private:
-    std::vector<float> m_steps;
 };
 
 // The median size of the steps of the border rows `from` to `to`, the

@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <cmath>
 #include <vector>
 
 namespace {
@@ -57,21 +56,6 @@ struct Scan {
     int al = 0;
 };
 
-// Keeps the edges of the block at (x, y) of a component, in quarters of a
-// level, where the component's record has a place for it.
-void keepEdges(ComponentLevels& levels, int x, int y, const BlockEdges& edges, bool flat)
-{
-    if (x >= levels.blocksWide() || y >= levels.blocksHigh())
-        return;
-    const auto quarters = [](float level) {
-        return qint16(std::lround(std::clamp(level * 4, -32768.0f, 32767.0f)));
-    };
-    const std::size_t index = std::size_t(y) * std::size_t(levels.blocksWide()) + std::size_t(x);
-    levels.topEdges[index] = quarters(edges.top);
-    levels.bottomEdges[index] = quarters(edges.bottom);
-    levels.flat[index] = flat ? 1 : 0;
-}
-
 // How the walk of one restart interval ended.
 enum class Interval { Intact, Damaged, Cut };
 
@@ -98,6 +82,7 @@ private:
     void keepLevelsBefore(const Scan& scan, qint64 mcu);
     bool walkBlock(EntropyReader& reader, const Scan& scan, const ScanPart& part, qint64 block, int x, int y);
     bool walkSequentialBlock(EntropyReader& reader, const ScanPart& part, qint64 level, int x, int y);
+    void keepEdges(int component, int x, int y, const BlockEdges& edges, bool flat);
     bool walkDc(EntropyReader& reader, const Scan& scan, const ScanPart& part, int x, int y, qint64& level);
     bool walkAcFirst(EntropyReader& reader, const Scan& scan, const ScanPart& part, qint64 block);
     bool walkAcRefine(EntropyReader& reader, const Scan& scan, const ScanPart& part, qint64 block);
@@ -120,9 +105,14 @@ private:
     std::array<bool, 4> m_acSet{};
     std::array<int, 4> m_dcStep{}; // each quantization table's DC step; 0 before it is defined
     std::array<BlockSampleBound, 4> m_sampleBounds;
+    std::array<BlockEdgeWeights, 4> m_edgeWeights;
     std::array<int, 4> m_predictions{};
     qint64 m_eobRun = 0;
     std::vector<std::vector<quint64>> m_nonZero; // per component and block, the coefficients coded non-zero
+    // Per component of a sequential frame, the bottom edges of the blocks of
+    // the last rows walked (two MCUs high), for the steps at the borders
+    // below them.
+    std::vector<std::vector<float>> m_bottomEdges;
     qint64 m_damagedInScan = 0;
     // The last failed block failed on its levels alone (its DC level, or
     // its samples), which a wrong quantization step gives too.
@@ -174,6 +164,7 @@ bool ScanWalk::readQuantTables(qint64 at, int length)
             steps[i] = wide ? m_file.be16(p + 1 + 2 * i) : m_file.byteAt(p + 1 + i);
         m_dcStep[std::size_t(id)] = steps[0];
         m_sampleBounds[std::size_t(id)] = BlockSampleBound(steps);
+        m_edgeWeights[std::size_t(id)] = BlockEdgeWeights(steps);
         p += 1 + (wide ? 128 : 64);
     }
     return true;
@@ -220,7 +211,7 @@ bool ScanWalk::readFrame(quint8 code, qint64 at, int length)
     // within the decoder's pixel limit needs is not taken, whatever a header
     // declares.
     const qint64 perBlock = frame.progressive ? qint64(sizeof(qint32) + sizeof(quint64))
-                                              : qint64(sizeof(qint32) + 2 * sizeof(qint16) + sizeof(quint8));
+                                              : qint64(sizeof(qint32) + sizeof(qint16) + sizeof(quint8));
     if (blocks * perBlock > kMostMemory)
         return false;
     m_cpuLimitNs = m_startNs + BoundedDecoder::cpuBoundFor(blocks, m_file.size());
@@ -234,9 +225,9 @@ bool ScanWalk::readFrame(quint8 code, qint64 at, int length)
         const std::size_t count = std::size_t(levels.blocksWide()) * std::size_t(levels.blocksHigh());
         levels.levels.assign(count, 0);
         if (!frame.progressive) {
-            levels.topEdges.assign(count, 0);
-            levels.bottomEdges.assign(count, 0);
+            levels.stepsAbove.assign(count, 0);
             levels.flat.assign(count, 0);
+            m_bottomEdges.emplace_back(std::size_t(levels.blocksWide()) * std::size_t(2 * levels.cellHeight), 0.0f);
         }
         m_evidence.levels.push_back(std::move(levels));
     }
@@ -309,14 +300,33 @@ bool ScanWalk::walkDc(EntropyReader& reader, const Scan& scan, const ScanPart& p
 
 bool ScanWalk::walkSequentialBlock(EntropyReader& reader, const ScanPart& part, qint64 level, int x, int y)
 {
-    const BlockSampleBound& bound = m_sampleBounds[std::size_t(m_frame.components[std::size_t(part.component)].table)];
+    const std::size_t table = std::size_t(m_frame.components[std::size_t(part.component)].table);
+    const BlockSampleBound& bound = m_sampleBounds[table];
     CodedBlock block;
     if (!reader.takeSequentialAc(m_ac[std::size_t(part.acTable)], m_frame.precision + 2, bound.reachPerValue(), block))
         return false;
-    keepEdges(m_evidence.levels[std::size_t(part.component)], x, y, blockEdges(level, block, bound.steps()),
-              block.count == 0);
+    keepEdges(part.component, x, y, m_edgeWeights[table].edges(level, block), block.count == 0);
     m_levelBeyondRange = bound.beyond(level, block, m_frame.precision);
     return !m_levelBeyondRange;
+}
+
+void ScanWalk::keepEdges(int component, int x, int y, const BlockEdges& edges, bool flat)
+{
+    ComponentLevels& levels = m_evidence.levels[std::size_t(component)];
+    if (x >= levels.blocksWide() || y >= levels.blocksHigh())
+        return;
+    // The block above was walked before this one, in either order of blocks.
+    std::vector<float>& bottoms = m_bottomEdges[std::size_t(component)];
+    const auto bottomAt = [&](int row) -> float& {
+        return bottoms[std::size_t(row % (2 * levels.cellHeight)) * std::size_t(levels.blocksWide()) + std::size_t(x)];
+    };
+    const std::size_t index = std::size_t(y) * std::size_t(levels.blocksWide()) + std::size_t(x);
+    if (y > 0) {
+        const float quarters = std::clamp((edges.top - bottomAt(y - 1)) * 4, -32767.0f, 32767.0f);
+        levels.stepsAbove[index] = qint16(quarters + (quarters < 0 ? -0.5f : 0.5f));
+    }
+    levels.flat[index] = flat ? 1 : 0;
+    bottomAt(y) = edges.bottom;
 }
 
 bool ScanWalk::walkAcFirst(EntropyReader& reader, const Scan& scan, const ScanPart& part, qint64 block)

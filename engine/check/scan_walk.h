@@ -23,16 +23,17 @@ struct ComponentLevels {
     // block in rows of its blocks, rather than MCU by MCU.
     bool codedAlone = false;
     std::vector<qint32> levels; // rows of cellsWide x cellWidth blocks
-    // Of a sequential frame's blocks, on the same grid: the samples along
-    // each block's top and bottom edge (see BlockEdges), in quarters of a
-    // level, and whether it holds no AC value; empty for a progressive one.
-    std::vector<qint16> topEdges;
-    std::vector<qint16> bottomEdges;
+    // Of a sequential frame's blocks, on the same grid: the step of the
+    // picture at each block's top border beyond its slope there (its top
+    // edge less the bottom edge of the block above, see BlockEdges), in
+    // quarters of a level (0 along the top), and whether it holds no AC
+    // value; empty for a progressive frame.
+    std::vector<qint16> stepsAbove;
     std::vector<quint8> flat;
     int blocksWide() const { return cellsWide * cellWidth; }
     int blocksHigh() const { return cellsHigh * cellHeight; }
     qint32 at(int x, int y) const { return levels[std::size_t(y) * std::size_t(blocksWide()) + std::size_t(x)]; }
-    bool hasEdges() const { return !topEdges.empty(); }
+    bool hasEdges() const { return !stepsAbove.empty(); }
 };
 
 // What the entropy-coded data of a JPEG show of themselves, read code by
