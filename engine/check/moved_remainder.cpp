@@ -1,5 +1,7 @@
 #include "engine/check/moved_remainder.h"
 
+#include "engine/check/order_statistics.h"
+
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
@@ -54,13 +56,6 @@ constexpr double kRowCorrelation = 0.3;
 // The contour steps looked at, at most, for each block of the frame: a
 // crafted picture cannot make the look take longer.
 constexpr qint64 kWorkPerBlock = 64;
-
-float median(std::vector<float>& values)
-{
-    const auto middle = values.begin() + std::ptrdiff_t(values.size() / 2);
-    std::nth_element(values.begin(), middle, values.end());
-    return *middle;
-}
 
 // One component's blocks and the picture's steps at the borders between
 // their rows: at(y, x) is the step from block row y - 1 to y in column x,
@@ -138,26 +133,40 @@ bool pictureGoesOnAcross(const Borders& b, int y, int cellHeight)
 }
 
 // The steps of one border row counted from its left, left of each column:
-// how many rise, how many fall, and how many rise or fall by `least` or
-// more.
+// how many rise and how many fall, and, once asked for, how many rise or
+// fall by a given size or more.
 struct SignCounts {
     std::vector<int> rising;
     std::vector<int> falling;
     std::vector<int> risingFar;
     std::vector<int> fallingFar;
 
-    SignCounts(const Borders& b, int y, float least)
+    SignCounts(const Borders& b, int y) : m_borders(b), m_y(y)
     {
-        for (std::vector<int>* counts : {&rising, &falling, &risingFar, &fallingFar})
-            counts->assign(std::size_t(b.wide) + 1, 0);
-        for (std::size_t x = 0; x < std::size_t(b.wide); ++x) {
-            const float step = b.at(y, int(x));
-            rising[x + 1] = rising[x] + (step > 0 ? 1 : 0);
-            falling[x + 1] = falling[x] + (step < 0 ? 1 : 0);
-            risingFar[x + 1] = risingFar[x] + (step >= least ? 1 : 0);
-            fallingFar[x + 1] = fallingFar[x] + (step <= -least ? 1 : 0);
+        count(rising, falling, [](float step) { return step > 0; }, [](float step) { return step < 0; });
+    }
+
+    void countFar(float least)
+    {
+        count(risingFar, fallingFar, [least](float step) { return step >= least; },
+              [least](float step) { return step <= -least; });
+    }
+
+private:
+    template <typename Rises, typename Falls>
+    void count(std::vector<int>& up, std::vector<int>& down, Rises rises, Falls falls)
+    {
+        up.assign(std::size_t(m_borders.wide) + 1, 0);
+        down.assign(std::size_t(m_borders.wide) + 1, 0);
+        for (std::size_t x = 0; x < std::size_t(m_borders.wide); ++x) {
+            const float step = m_borders.at(m_y, int(x));
+            up[x + 1] = up[x] + (rises(step) ? 1 : 0);
+            down[x + 1] = down[x] + (falls(step) ? 1 : 0);
         }
     }
+
+    const Borders& m_borders;
+    int m_y;
 };
 
 // The counts along the contour of a break at block column `split`: the
@@ -312,12 +321,14 @@ bool componentMoved(const ComponentLevels& c, double weight, qint64& work)
         // A move's median is past what counts: half the contour at least
         // steps that far, and most of it the same way. The texture is
         // measured only for rows whose steps could be one.
-        if (!mostlyOneWay(SignCounts(b, upper, kLeastMove), SignCounts(b, lower, kLeastMove), c.cellWidth))
+        SignCounts above(b, upper);
+        SignCounts below(b, lower);
+        if (!mostlyOneWay(above, below, c.cellWidth))
             continue;
         const float texture = textureAround(b, upper, lower, c.cellHeight);
         const float least = std::max(kLeastMove, kMoveToTexture * texture);
-        const SignCounts above(b, upper, least);
-        const SignCounts below(b, lower, least);
+        above.countFar(least);
+        below.countFar(least);
         for (int column = 0; column < c.cellsWide; ++column) {
             const std::size_t split = std::size_t(column * c.cellWidth);
             const bool rises = alongContour(above.rising, below.rising, split) >= kSameSignShare * b.wide

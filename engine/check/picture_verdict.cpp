@@ -1,5 +1,7 @@
 #include "engine/check/picture_verdict.h"
 
+#include "engine/check/order_statistics.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
@@ -160,19 +162,6 @@ private:
     std::size_t m_stride;
     std::vector<double> m_sums;
 };
-
-// The value that `share` of the values stay below.
-double quantile(std::vector<double>& values, double share)
-{
-    const auto at = values.begin() + std::ptrdiff_t(double(values.size()) * share);
-    std::nth_element(values.begin(), at, values.end());
-    return *at;
-}
-
-double median(std::vector<double>& values)
-{
-    return quantile(values, 0.5);
-}
 
 // The measures of every border, summed along the rows.
 struct BorderSums {
