@@ -76,7 +76,9 @@ private:
     bool readScanHeader(qint64 at, int length, Scan& scan) const;
     qint64 walkScan(const Scan& scan, qint64 start);
     Interval walkInterval(EntropyReader& reader, const Scan& scan, qint64 first, qint64 end);
-    bool intervalEndsRight(EntropyReader& reader, qint64 end, qint64 mcuCount, int index);
+    bool intervalEndsRight(EntropyReader& reader, const Scan& scan, qint64 end, qint64 mcuCount, int index);
+    bool restReadsAsMcus(EntropyReader& reader, const Scan& scan, qint64 mcuCount);
+    bool endsInFiller(qint64 marker) const;
     bool segmentFollows(qint64 at) const;
     bool walkMcu(EntropyReader& reader, const Scan& scan, qint64 mcu);
     void keepLevelsBefore(const Scan& scan, qint64 mcu);
@@ -117,6 +119,11 @@ private:
     // The last failed block failed on its levels alone (its DC level, or
     // its samples), which a wrong quantization step gives too.
     bool m_levelBeyondRange = false;
+    // Whether the walk reads past the frame's last MCU: nothing it reads
+    // there is kept, nor are its levels judged.
+    bool m_pastLastMcu = false;
+    // Whether a block read there held AC values.
+    bool m_detailPastLastMcu = false;
 };
 
 bool ScanWalk::outOfTime() const
@@ -272,7 +279,7 @@ bool ScanWalk::walkDc(EntropyReader& reader, const Scan& scan, const ScanPart& p
     const int step = m_dcStep[std::size_t(m_frame.components[std::size_t(part.component)].table)];
     ComponentLevels& levels = m_evidence.levels[std::size_t(part.component)];
     levels.dcStep = std::max(levels.dcStep, step);
-    const bool inside = x < levels.blocksWide() && y < levels.cellsHigh * levels.cellHeight;
+    const bool inside = x < levels.blocksWide() && y < levels.cellsHigh * levels.cellHeight && !m_pastLastMcu;
     const std::size_t index = std::size_t(y) * std::size_t(levels.blocksWide()) + std::size_t(x);
     qint32* kept = inside ? &levels.levels[index] : nullptr;
     if (scan.ah != 0) {
@@ -295,7 +302,7 @@ bool ScanWalk::walkDc(EntropyReader& reader, const Scan& scan, const ScanPart& p
         *kept = qint32(low);
     level = low;
     m_levelBeyondRange = high < range.lowest || low > range.highest;
-    return !m_levelBeyondRange;
+    return !m_levelBeyondRange || m_pastLastMcu;
 }
 
 bool ScanWalk::walkSequentialBlock(EntropyReader& reader, const ScanPart& part, qint64 level, int x, int y)
@@ -306,14 +313,15 @@ bool ScanWalk::walkSequentialBlock(EntropyReader& reader, const ScanPart& part, 
     if (!reader.takeSequentialAc(m_ac[std::size_t(part.acTable)], m_frame.precision + 2, bound.reachPerValue(), block))
         return false;
     keepEdges(part.component, x, y, m_edgeWeights[table].edges(level, block), block.count == 0);
+    m_detailPastLastMcu = m_detailPastLastMcu || (m_pastLastMcu && block.count > 0);
     m_levelBeyondRange = bound.beyond(level, block, m_frame.precision);
-    return !m_levelBeyondRange;
+    return !m_levelBeyondRange || m_pastLastMcu;
 }
 
 void ScanWalk::keepEdges(int component, int x, int y, const BlockEdges& edges, bool flat)
 {
     ComponentLevels& levels = m_evidence.levels[std::size_t(component)];
-    if (x >= levels.blocksWide() || y >= levels.blocksHigh())
+    if (x >= levels.blocksWide() || y >= levels.blocksHigh() || m_pastLastMcu)
         return;
     // The block above was walked before this one, in either order of blocks.
     std::vector<float>& bottoms = m_bottomEdges[std::size_t(component)];
@@ -461,7 +469,50 @@ bool ScanWalk::segmentFollows(qint64 at) const
     return m_file.byteAt(at) == 0xFF && (code == 0xD9 || startsNextScan(code));
 }
 
-bool ScanWalk::intervalEndsRight(EntropyReader& reader, qint64 end, qint64 mcuCount, int index)
+// Whether the bytes before the marker at `marker` are a filler of one to
+// four bytes repeated, as a writer pads with; a picture's codes never are.
+bool ScanWalk::endsInFiller(qint64 marker) const
+{
+    constexpr int kFillerLength = 16;
+    if (marker < kFillerLength)
+        return false;
+    for (int period : {1, 2, 4}) {
+        bool repeated = true;
+        for (qint64 p = marker - kFillerLength; p + period < marker && repeated; ++p)
+            repeated = m_file.byteAt(p) == m_file.byteAt(p + period);
+        if (repeated)
+            return true;
+    }
+    return false;
+}
+
+// Whether the bytes left after the last MCU of a sequential scan read on
+// as whole MCUs, the last of them ending in one bits of padding at the
+// marker, and some of their blocks hold detail: they are then the scan's
+// own last MCUs, pushed out by damage that shortened the codes before
+// them. Bytes added to healthy data seldom read so, unless a filler
+// repeated falls in step with the codes. Their levels are not judged:
+// damage before them moved those.
+bool ScanWalk::restReadsAsMcus(EntropyReader& reader, const Scan& scan, qint64 mcuCount)
+{
+    if (endsInFiller(reader.markerPosition()))
+        return false;
+    m_pastLastMcu = true;
+    m_detailPastLastMcu = false;
+    bool mcusRead = false;
+    for (qint64 mcu = mcuCount; mcu < 2 * mcuCount; ++mcu) {
+        const bool look = (mcu - mcuCount) % kMcusBetweenLooks == kMcusBetweenLooks - 1;
+        if ((look && outOfTime()) || !walkMcu(reader, scan, mcu) || reader.ranOut())
+            break;
+        mcusRead = reader.rest().onesOnly;
+        if (mcusRead)
+            break;
+    }
+    m_pastLastMcu = false;
+    return mcusRead && m_detailPastLastMcu;
+}
+
+bool ScanWalk::intervalEndsRight(EntropyReader& reader, const Scan& scan, qint64 end, qint64 mcuCount, int index)
 {
     const EntropyReader::Rest rest = reader.rest();
     const quint8 code = m_file.byteAt(reader.markerPosition() + 1);
@@ -486,6 +537,8 @@ bool ScanWalk::intervalEndsRight(EntropyReader& reader, qint64 end, qint64 mcuCo
     // codes before them.
     if (m_frame.progressive)
         return code == 0xD9;
+    if (restReadsAsMcus(reader, scan, mcuCount))
+        return false;
     m_evidence.strayBytesAtEnd = true;
     return true;
 }
@@ -558,7 +611,7 @@ qint64 ScanWalk::walkScan(const Scan& scan, qint64 start)
         }
         if (result == Interval::Damaged) {
             markDamaged(end - first, mcuCount);
-        } else if (!intervalEndsRight(reader, end, mcuCount, int(index))) {
+        } else if (!intervalEndsRight(reader, scan, end, mcuCount, int(index))) {
             m_evidence.codesOutOfStep = true;
             markDamaged(end - first, mcuCount);
         }

@@ -67,6 +67,19 @@ QByteArray withBytesAfterScan(const QByteArray& jpeg, bool lastScan, const QByte
     return end < 0 ? QByteArray() : jpeg.left(end) + bytes + jpeg.mid(end);
 }
 
+// The frame's height cut to `height` lines, its data left as they are: the
+// codes of the MCU rows past it stand where damage that shortened the codes
+// before them would push the last ones.
+QByteArray withFrameHeight(QByteArray jpeg, int height)
+{
+    const int frame = jpeg.indexOf(QByteArray("\xFF\xC0", 2));
+    if (frame < 0)
+        return QByteArray();
+    jpeg[frame + 5] = char(height >> 8);
+    jpeg[frame + 6] = char(height & 0xFF);
+    return jpeg;
+}
+
 ScanEvidence walk(const QByteArray& jpeg, DataEnd end)
 {
     const QString path = QDir::tempPath() + "/walked.jpg";
@@ -197,6 +210,18 @@ void ScanWalkTest::bytesNoMcuTakes_data()
         << withBytesAfterScan(perComponent, true, stray) << false << true;
     QTest::newRow("sequential, one scan, before the end")
         << withBytesAfterScan(camera(), true, stray) << false << true;
+    QTest::newRow("sequential, one scan, text before the end")
+        << withBytesAfterScan(camera(), true, "written by a device") << false << true;
+    // A filler byte repeated may read as flat blocks of a grey picture:
+    // nothing there shows codes of a picture.
+    QTest::newRow("grey, one scan, a filler byte repeated before the end")
+        << withBytesAfterScan(camera({"-grayscale"}), true, QByteArray(37, '\x5A')) << false << true;
+    // Bytes that read on as whole MCUs up to the marker, with detail in
+    // them, are the scan's own last MCUs, pushed out by damage before them.
+    QTest::newRow("sequential, one scan, a row of MCUs before the end") << withFrameHeight(camera(), 224) << true
+                                                                        << false;
+    QTest::newRow("sequential, a scan per component, a row of blocks before the end")
+        << withFrameHeight(perComponent, 224) << true << false;
     // Some encoders end the last interval with its restart marker (the
     // fifteenth: RST6) too, which the decoder passes over; bits after it
     // are no such marker.

@@ -47,6 +47,8 @@ private slots:
     void changedTableValuesAreMended_data();
     void changedTableValuesAreMended();
     void levelsMovedPastTheRangeFail();
+    void codesShortenedByDamageFail_data();
+    void codesShortenedByDamageFail();
     void remainderMovedFails_data();
     void remainderMovedFails();
 
@@ -153,6 +155,41 @@ void RealPhotosTest::levelsMovedPastTheRangeFail()
     const std::atomic<bool> going{false};
     const ScanEvidence evidence = walkScans(damaged, DataEnd::Complete, going);
     QVERIFY2(evidence.damaged && !evidence.codesOutOfStep, "the damage does not move the levels past the range");
+
+    QVERIFY2(listedPhoto(damaged).isEmpty(), "the damaged photo was listed");
+}
+
+void RealPhotosTest::codesShortenedByDamageFail_data()
+{
+    QTest::addColumn<QString>("photo");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("value");
+    QTest::newRow("a 1.5 MP photo, a byte a fifth in") << "libextractor__exiv2_iptc" << 78801 << 0x8E;
+    QTest::newRow("a 1.5 MP photo, a bit three quarters in") << "libextractor__exiv2_iptc" << 265970 << 0xA2;
+    QTest::newRow("a 160 px photo, a byte in its last rows") << "jhead__two-orientation" << 37554 << 0x74;
+}
+
+// A byte of the scan data changed so that the codes read shorter up to
+// where they fall in step again: the frame's MCUs end before the data do,
+// and what is left reads as the last MCUs (the decoder warns of extraneous
+// bytes, and the picture is moved along from the damage on). Such rows
+// were listed at 19 to 29 dB.
+void RealPhotosTest::codesShortenedByDamageFail()
+{
+    QFETCH(QString, photo);
+    QFETCH(int, offset);
+    QFETCH(int, value);
+    const QString original = checkset::photosFolder() + "/camera/" + photo + ".jpg";
+    QByteArray bytes = readFileBytes(original);
+    QVERIFY2(bytes.size() > offset, "the photo is not there");
+    bytes[offset] = char(value);
+    const QString damaged = m_set.path() + "/shortened.jpg";
+    writeFileBytes(damaged, bytes);
+    const std::atomic<bool> going{false};
+    const ScanEvidence evidence = walkScans(damaged, DataEnd::Complete, going);
+    QVERIFY2(evidence.damaged && evidence.codesOutOfStep, "the data do not show the damage");
+    const double quality = fixture::psnr(decodeFile(damaged), decodeFile(original));
+    QVERIFY2(quality < 30, qPrintable(QString("the damaged photo decodes at %1 dB").arg(quality)));
 
     QVERIFY2(listedPhoto(damaged).isEmpty(), "the damaged photo was listed");
 }
