@@ -5,6 +5,7 @@
 #include "engine/check/block_samples.h"
 #include "engine/check/bounded_decoder.h"
 #include "engine/check/entropy_reader.h"
+#include "engine/check/first_column_values.h"
 #include "engine/file_io/file_window.h"
 #include "engine/run/global_state.h"
 #include "platform/file_open.h"
@@ -85,9 +86,11 @@ private:
     bool walkBlock(EntropyReader& reader, const Scan& scan, const ScanPart& part, qint64 block, int x, int y);
     bool walkSequentialBlock(EntropyReader& reader, const ScanPart& part, qint64 level, int x, int y);
     void keepEdges(int component, int x, int y, const BlockEdges& edges, bool flat);
+    void keepProgressiveEdges();
     bool walkDc(EntropyReader& reader, const Scan& scan, const ScanPart& part, int x, int y, qint64& level);
     bool walkAcFirst(EntropyReader& reader, const Scan& scan, const ScanPart& part, qint64 block);
     bool walkAcRefine(EntropyReader& reader, const Scan& scan, const ScanPart& part, qint64 block);
+    void takeCorrection(EntropyReader& reader, int component, qint64 block, int k, int unit);
     qint64 segmentAfter(qint64 marker) const;
     bool outOfTime() const;
     void markDamaged(qint64 mcus, qint64 mcuCount);
@@ -111,6 +114,8 @@ private:
     std::array<int, 4> m_predictions{};
     qint64 m_eobRun = 0;
     std::vector<std::vector<quint64>> m_nonZero; // per component and block, the coefficients coded non-zero
+    // Of a progressive frame, where memory allows, the values its edges take.
+    FirstColumnValues m_firstColumns;
     // Per component of a sequential frame, the bottom edges of the blocks of
     // the last rows walked (two MCUs high), for the steps at the borders
     // below them.
@@ -213,14 +218,16 @@ bool ScanWalk::readFrame(quint8 code, qint64 at, int length)
     qint64 blocks = 0;
     for (const Component& c : frame.components)
         blocks += qint64(c.blocksWide) * c.blocksHigh;
-    // A level of every block, and for a progressive frame the coefficients
-    // coded in it so far, for a sequential one its edges: more than a frame
-    // within the decoder's pixel limit needs is not taken, whatever a header
-    // declares.
-    const qint64 perBlock = frame.progressive ? qint64(sizeof(qint32) + sizeof(quint64))
-                                              : qint64(sizeof(qint32) + sizeof(qint16) + sizeof(quint8));
-    if (blocks * perBlock > kMostMemory)
+    // A level of every block, for a progressive frame the coefficients
+    // coded in it so far, and its edges (for a progressive frame, where the
+    // values they take fit too): more than a frame within the decoder's
+    // pixel limit needs is not taken, whatever a header declares.
+    const qint64 perLevel = frame.progressive ? qint64(sizeof(qint32) + sizeof(quint64)) : qint64(sizeof(qint32));
+    const qint64 perEdges = qint64(sizeof(qint16) + sizeof(quint8))
+        + (frame.progressive ? FirstColumnValues::kBytesPerBlock : 0);
+    if (blocks * perLevel > kMostMemory)
         return false;
+    const bool keepsEdges = blocks * (perLevel + perEdges) <= kMostMemory;
     m_cpuLimitNs = m_startNs + BoundedDecoder::cpuBoundFor(blocks, m_file.size());
     for (const Component& c : frame.components) {
         ComponentLevels levels;
@@ -231,7 +238,7 @@ bool ScanWalk::readFrame(quint8 code, qint64 at, int length)
         levels.cellsHigh = single ? c.blocksHigh : frame.mcusHigh();
         const std::size_t count = std::size_t(levels.blocksWide()) * std::size_t(levels.blocksHigh());
         levels.levels.assign(count, 0);
-        if (!frame.progressive) {
+        if (keepsEdges) {
             levels.stepsAbove.assign(count, 0);
             levels.flat.assign(count, 0);
             m_bottomEdges.emplace_back(std::size_t(levels.blocksWide()) * std::size_t(2 * levels.cellHeight), 0.0f);
@@ -240,8 +247,13 @@ bool ScanWalk::readFrame(quint8 code, qint64 at, int length)
     }
     if (frame.progressive) {
         m_nonZero.clear();
-        for (const Component& c : frame.components)
+        std::vector<qint64> blocksPerComponent;
+        for (const Component& c : frame.components) {
             m_nonZero.emplace_back(std::size_t(c.blocksWide) * std::size_t(c.blocksHigh), 0);
+            blocksPerComponent.push_back(qint64(c.blocksWide) * c.blocksHigh);
+        }
+        if (keepsEdges)
+            m_firstColumns.reset(blocksPerComponent);
     }
     return true;
 }
@@ -321,7 +333,7 @@ bool ScanWalk::walkSequentialBlock(EntropyReader& reader, const ScanPart& part, 
 void ScanWalk::keepEdges(int component, int x, int y, const BlockEdges& edges, bool flat)
 {
     ComponentLevels& levels = m_evidence.levels[std::size_t(component)];
-    if (x >= levels.blocksWide() || y >= levels.blocksHigh() || m_pastLastMcu)
+    if (!levels.hasEdges() || x >= levels.blocksWide() || y >= levels.blocksHigh() || m_pastLastMcu)
         return;
     // The block above was walked before this one, in either order of blocks.
     std::vector<float>& bottoms = m_bottomEdges[std::size_t(component)];
@@ -337,6 +349,31 @@ void ScanWalk::keepEdges(int component, int x, int y, const BlockEdges& edges, b
     bottomAt(y) = edges.bottom;
 }
 
+// The edges of a progressive frame's blocks, once its scans gave all their
+// values; the blocks that pad its MCUs, which no scan of AC values codes,
+// as flat ones.
+void ScanWalk::keepProgressiveEdges()
+{
+    const CodedBlock none{};
+    for (std::size_t i = 0; i < m_evidence.levels.size(); ++i) {
+        const ComponentLevels& levels = m_evidence.levels[i];
+        const Component& c = m_frame.components[i];
+        const BlockEdgeWeights& weights = m_edgeWeights[std::size_t(c.table)];
+        for (int y = 0; y < levels.blocksHigh(); ++y) {
+            for (int x = 0; x < levels.blocksWide(); ++x) {
+                const qint64 level = levels.at(x, y);
+                if (x >= c.blocksWide || y >= c.blocksHigh) {
+                    keepEdges(int(i), x, y, weights.edges(level, none), true);
+                    continue;
+                }
+                const qint64 block = qint64(y) * c.blocksWide + x;
+                keepEdges(int(i), x, y, m_firstColumns.edges(weights, int(i), block, level),
+                          m_nonZero[i][std::size_t(block)] == 0);
+            }
+        }
+    }
+}
+
 bool ScanWalk::walkAcFirst(EntropyReader& reader, const Scan& scan, const ScanPart& part, qint64 block)
 {
     if (m_eobRun > 0) {
@@ -346,11 +383,15 @@ bool ScanWalk::walkAcFirst(EntropyReader& reader, const Scan& scan, const ScanPa
     const HuffmanCodes& table = m_ac[std::size_t(part.acTable)];
     quint64& nonZero = m_nonZero[std::size_t(part.component)][std::size_t(block)];
     for (int k = scan.ss; k <= scan.se;) {
-        const int symbol = reader.skipCodedValue(table);
+        const int symbol = reader.decode(table);
         if (symbol < 0)
             return false;
         const int run = symbol >> 4;
         const int size = symbol & 15;
+        const bool kept = !m_firstColumns.empty() && FirstColumnValues::holds(k + run);
+        const int bits = kept ? reader.take(size) : 0;
+        if (!kept)
+            reader.skip(size);
         if (size == 0) {
             if (run < 15) {
                 m_eobRun = (qint64(1) << run) - 1 + reader.take(run);
@@ -365,6 +406,8 @@ bool ScanWalk::walkAcFirst(EntropyReader& reader, const Scan& scan, const ScanPa
         if (k > scan.se || size > m_frame.precision + 2)
             return false;
         nonZero |= quint64(1) << k;
+        if (kept)
+            m_firstColumns.set(part.component, block, k, extendedValue(bits, size) * (1 << scan.al));
         ++k;
     }
     return true;
@@ -374,6 +417,7 @@ bool ScanWalk::walkAcRefine(EntropyReader& reader, const Scan& scan, const ScanP
 {
     const HuffmanCodes& table = m_ac[std::size_t(part.acTable)];
     quint64& nonZero = m_nonZero[std::size_t(part.component)][std::size_t(block)];
+    const int unit = 1 << scan.al;
     int k = scan.ss;
     if (m_eobRun == 0) {
         for (; k <= scan.se; ++k) {
@@ -388,13 +432,12 @@ bool ScanWalk::walkAcRefine(EntropyReader& reader, const Scan& scan, const ScanP
                 m_eobRun = (qint64(1) << run) + reader.take(run);
                 break;
             }
-            if (size == 1)
-                reader.skip(1); // the new coefficient's sign
-            // Zeros to pass over, with a correction bit for each coefficient
+            const int positive = size == 1 ? reader.take(1) : 0; // the new value's sign
+            // Zeros to pass over, with a correction bit for each value
             // already non-zero on the way.
             for (; k <= scan.se; ++k) {
                 if (nonZero & (quint64(1) << k))
-                    reader.skip(1);
+                    takeCorrection(reader, part.component, block, k, unit);
                 else if (--run < 0)
                     break;
             }
@@ -402,17 +445,25 @@ bool ScanWalk::walkAcRefine(EntropyReader& reader, const Scan& scan, const ScanP
                 if (k > scan.se)
                     return false;
                 nonZero |= quint64(1) << k;
+                if (!m_firstColumns.empty() && FirstColumnValues::holds(k))
+                    m_firstColumns.set(part.component, block, k, positive ? unit : -unit);
             }
         }
     }
     if (m_eobRun > 0) {
         for (; k <= scan.se; ++k) {
             if (nonZero & (quint64(1) << k))
-                reader.skip(1);
+                takeCorrection(reader, part.component, block, k, unit);
         }
         --m_eobRun;
     }
     return true;
+}
+
+void ScanWalk::takeCorrection(EntropyReader& reader, int component, qint64 block, int k, int unit)
+{
+    if (reader.take(1) != 0 && !m_firstColumns.empty() && FirstColumnValues::holds(k))
+        m_firstColumns.refine(component, block, k, unit);
 }
 
 bool ScanWalk::walkBlock(EntropyReader& reader, const Scan& scan, const ScanPart& part, qint64 block, int x,
@@ -705,6 +756,8 @@ ScanEvidence ScanWalk::run()
     m_evidence.walked = scanned && m_frameSeen;
     if (m_evidence.damaged)
         m_evidence.levels.clear();
+    else if (m_frame.progressive && !m_firstColumns.empty())
+        keepProgressiveEdges();
     return m_evidence;
 }
 

@@ -23,11 +23,11 @@ struct ComponentLevels {
     // block in rows of its blocks, rather than MCU by MCU.
     bool codedAlone = false;
     std::vector<qint32> levels; // rows of cellsWide x cellWidth blocks
-    // Of a sequential frame's blocks, on the same grid: the step of the
-    // picture at each block's top border beyond its slope there (its top
-    // edge less the bottom edge of the block above, see BlockEdges), in
-    // quarters of a level (0 along the top), and whether it holds no AC
-    // value; empty for a progressive frame.
+    // Of the frame's blocks, on the same grid: the step of the picture at
+    // each block's top border beyond its slope there (its top edge less the
+    // bottom edge of the block above, see BlockEdges), in quarters of a
+    // level (0 along the top), and whether it holds no AC value; empty for
+    // a frame too large to keep them for.
     std::vector<qint16> stepsAbove;
     std::vector<quint8> flat;
     int blocksWide() const { return cellsWide * cellWidth; }

@@ -1,9 +1,9 @@
 // A DC difference changed within its code moves every block of one
 // component after it, the codes in step: a photo so moved from an MCU
-// inside a row or from a row's start fails the check, in any sequential
-// coding, while the photo
-// as written, and moves too small or too late to take the picture far
-// from it, are listed.
+// inside a row or from a row's start fails the check, in any coding
+// (restart markers, optimised tables, progressive), while the photo as
+// written, and moves too small or too late to take the picture far from
+// it, are listed.
 #include "coefficient_edit.h"
 #include "engine/check/decode_check.h"
 #include "engine/check/moved_remainder.h"
@@ -50,6 +50,8 @@ void MovedRemainderTest::movedRemainderFails_data()
     QTest::newRow("the same, restart marker every row")
         << QStringList({"-restart", "1"}) << 0 << 8 << 11 << 14 << false;
     QTest::newRow("the same, optimised tables") << QStringList({"-optimize"}) << 0 << 8 << 11 << 14 << false;
+    QTest::newRow("the same, progressive") << QStringList({"-progressive"}) << 0 << 8 << 11 << 14 << false;
+    QTest::newRow("as written, progressive") << QStringList({"-progressive"}) << -1 << 0 << 0 << 0 << true;
     QTest::newRow("luma moved 14 levels down") << QStringList() << 0 << 8 << 11 << -14 << false;
     QTest::newRow("blue difference moved 14 levels") << QStringList() << 1 << 5 << 20 << 14 << false;
     QTest::newRow("red difference moved 16 levels") << QStringList() << 2 << 12 << 4 << -16 << false;

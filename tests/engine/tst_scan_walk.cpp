@@ -257,8 +257,8 @@ void ScanWalkTest::losslessCodingsGiveTheSameLevels_data()
     QTest::newRow("optimised") << QStringList("-optimize");
 }
 
-// The levels the picture measures are judged on come from the coefficients,
-// which a lossless recoding keeps: the same for every coding.
+// The levels and edges the picture measures are judged on come from the
+// coefficients, which a lossless recoding keeps: the same for every coding.
 void ScanWalkTest::losslessCodingsGiveTheSameLevels()
 {
     QFETCH(QStringList, options);
@@ -273,8 +273,12 @@ void ScanWalkTest::losslessCodingsGiveTheSameLevels()
 
     QVERIFY(first.walked && second.walked && !first.damaged && !second.damaged);
     QCOMPARE(second.levels.size(), first.levels.size());
-    for (std::size_t c = 0; c < first.levels.size(); ++c)
+    for (std::size_t c = 0; c < first.levels.size(); ++c) {
         QCOMPARE(second.levels[c].levels, first.levels[c].levels);
+        QVERIFY(first.levels[c].hasEdges());
+        QCOMPARE(second.levels[c].stepsAbove, first.levels[c].stepsAbove);
+        QCOMPARE(second.levels[c].flat, first.levels[c].flat);
+    }
 }
 
 void ScanWalkTest::cancelEndsTheWalk()
