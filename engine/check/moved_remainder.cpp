@@ -307,11 +307,32 @@ bool movedFrom(const Borders& b, const Break& at, std::vector<float>& contour)
     return !flatLevelsStayUnmoved(c, first, int(std::lround(move * 8 / float(c.dcStep))));
 }
 
+// A component coded in scans of its own as a frame of that component
+// alone: its own blocks, without the MCUs' padding, each an MCU, in the
+// order they were coded, so that a move shows along its contour there.
+ComponentLevels inCodingOrder(const ComponentLevels& c)
+{
+    ComponentLevels view;
+    view.cellsWide = std::min(c.codedWide, c.blocksWide());
+    view.cellsHigh = std::min(c.codedHigh, c.blocksHigh());
+    view.dcStep = c.dcStep;
+    for (int y = 0; y < view.cellsHigh; ++y) {
+        const std::size_t row = std::size_t(y) * std::size_t(c.blocksWide());
+        const std::size_t end = row + std::size_t(view.cellsWide);
+        view.levels.insert(view.levels.end(), c.levels.begin() + long(row), c.levels.begin() + long(end));
+        view.stepsAbove.insert(view.stepsAbove.end(), c.stepsAbove.begin() + long(row), c.stepsAbove.begin() + long(end));
+        view.flat.insert(view.flat.end(), c.flat.begin() + long(row), c.flat.begin() + long(end));
+    }
+    return view;
+}
+
 // Whether one component shows a moved remainder, looking at no more than
 // `work` contour steps (counted down).
 bool componentMoved(const ComponentLevels& c, double weight, qint64& work)
 {
-    if (!c.hasEdges() || c.codedAlone || c.cellsWide < 2 * kFewestColumns || c.cellsHigh < 3)
+    if (c.codedAlone && c.hasEdges())
+        return componentMoved(inCodingOrder(c), weight, work);
+    if (!c.hasEdges() || c.cellsWide < 2 * kFewestColumns || c.cellsHigh < 3)
         return false;
     const Borders b(c);
     std::vector<float> contour;

@@ -19,6 +19,7 @@
 // what was coded, and not where the flat blocks after it take the levels
 // of a drawn picture's palette before it unmoved, as its panels do. Judged
 // on the blocks' values and the frame's grid alone, so every lossless
-// coding of the same picture gets the same answer; only components with
-// edges (sequential frames) coded MCU by MCU are judged.
+// coding of the same picture in the same order gets the same answer. A
+// component coded in scans of its own is judged in the order of its own
+// blocks, as its data move.
 bool remainderMoved(const std::vector<ComponentLevels>& components);

@@ -651,8 +651,12 @@ qint64 ScanWalk::walkScan(const Scan& scan, qint64 start)
     const qint64 interval = m_restartInterval > 0 ? m_restartInterval : mcuCount;
     EntropyReader reader(m_file, start);
     m_damagedInScan = 0;
-    if (scan.parts.size() == 1 && m_frame.components.size() > 1 && scan.ss == 0 && scan.ah == 0)
-        m_evidence.levels[std::size_t(scan.parts[0].component)].codedAlone = true;
+    if (scan.parts.size() == 1 && m_frame.components.size() > 1 && scan.ss == 0 && scan.ah == 0) {
+        ComponentLevels& levels = m_evidence.levels[std::size_t(scan.parts[0].component)];
+        levels.codedAlone = true;
+        levels.codedWide = only.blocksWide;
+        levels.codedHigh = only.blocksHigh;
+    }
     for (qint64 first = 0, index = 0; first < mcuCount; first += interval, ++index) {
         const qint64 end = std::min(first + interval, mcuCount);
         const Interval result = walkInterval(reader, scan, first, end);

@@ -20,8 +20,12 @@ struct ComponentLevels {
     int cellsHigh = 0;
     int dcStep = 1; // the DC quantization step the levels were read with (the largest, if several)
     // Whether the component's DC values came in scans of its own, block by
-    // block in rows of its blocks, rather than MCU by MCU.
+    // block in rows of its blocks, rather than MCU by MCU; and then how
+    // many blocks those rows hold and how many rows there are (its own
+    // blocks, without the MCUs' padding).
     bool codedAlone = false;
+    int codedWide = 0;
+    int codedHigh = 0;
     std::vector<qint32> levels; // rows of cellsWide x cellWidth blocks
     // Of the frame's blocks, on the same grid: the step of the picture at
     // each block's top border beyond its slope there (its top edge less the

@@ -27,12 +27,30 @@ QByteArray photo()
     return fixture::cjpegJpeg(fixture::photoPicture(480, 360, 7), {"-quality", "90"});
 }
 
+// The walk of `jpeg`, written to a file at `path`.
+ScanEvidence walkWritten(const QByteArray& jpeg, const QString& path)
+{
+    writeFileBytes(path, jpeg);
+    const std::atomic<bool> going{false};
+    return walkScans(path, DataEnd::Complete, going);
+}
+
+// The fixture does what the row says: a move that counts takes the picture
+// below 30 dB, one that does not leaves it above.
+bool pictureAsTheRowSays(const QByteArray& jpeg, const QByteArray& written, bool listed, double& quality)
+{
+    quality = fixture::psnr(repairrun::decode(jpeg), repairrun::decode(written));
+    return listed ? quality >= 30 : quality < 30;
+}
+
 } // namespace
 
 class MovedRemainderTest : public QObject {
     Q_OBJECT
 private slots:
     void movedRemainderFails_data();
+    void movedComponentCodedAloneFails_data();
+    void movedComponentCodedAloneFails();
     void movedRemainderFails();
 };
 
@@ -79,16 +97,47 @@ void MovedRemainderTest::movedRemainderFails()
         jpeg = fixture::jpegtranJpeg(jpeg, recoding);
     QVERIFY2(!jpeg.isEmpty(), "jpegtran recoded the photo");
     const QString path = QDir::tempPath() + "/moved.jpg";
-    writeFileBytes(path, jpeg);
-    const std::atomic<bool> going{false};
-    const ScanEvidence evidence = walkScans(path, DataEnd::Complete, going);
+    const ScanEvidence evidence = walkWritten(jpeg, path);
     QVERIFY2(evidence.walked && !evidence.damaged, "the codes stay in step");
-    // The fixture does what the row says: a move that counts takes the
-    // picture below 30 dB, one that does not leaves it above.
-    const double quality = fixture::psnr(repairrun::decode(jpeg), repairrun::decode(written));
-    QVERIFY2(listed ? quality >= 30 : quality < 30, qPrintable(QString("the picture is at %1 dB").arg(quality)));
+    double quality = 0;
+    QVERIFY2(pictureAsTheRowSays(jpeg, written, listed, quality),
+             qPrintable(QString("the picture is at %1 dB").arg(quality)));
 
     QCOMPARE(remainderMoved(evidence.levels), !listed);
+    QCOMPARE(imageDecodes(path, DataEnd::Complete), listed);
+}
+
+void MovedRemainderTest::movedComponentCodedAloneFails_data()
+{
+    QTest::addColumn<int>("component"); // -1: nothing moved
+    QTest::addColumn<int>("firstBlock"); // in the order of the component's own blocks
+    QTest::addColumn<bool>("listed");
+    // 60 luma blocks to a row, 30 of each colour difference.
+    QTest::newRow("as written") << -1 << 0 << true;
+    QTest::newRow("luma moved from an odd block inside a row") << 0 << 17 * 60 + 23 << false;
+    QTest::newRow("blue difference moved from inside a row") << 1 << 9 * 30 + 11 << false;
+}
+
+// A component coded in scans of its own moves from a block on in the order
+// of its own blocks, across the MCUs' borders.
+void MovedRemainderTest::movedComponentCodedAloneFails()
+{
+    QFETCH(int, component);
+    QFETCH(int, firstBlock);
+    QFETCH(bool, listed);
+    const QByteArray written = photo();
+    QVERIFY2(!written.isEmpty(), "cjpeg wrote the photo");
+    const QByteArray moved = component < 0 ? written : fixture::withDcMovedFromBlock(written, component, firstBlock, 16);
+    const QByteArray jpeg = fixture::scanPerComponentJpeg(moved);
+    QVERIFY2(!jpeg.isEmpty(), "jpegtran recoded the photo");
+    const QString path = QDir::tempPath() + "/moved-alone.jpg";
+    const ScanEvidence evidence = walkWritten(jpeg, path);
+    QVERIFY2(evidence.walked && !evidence.damaged, "the codes stay in step");
+    QVERIFY2(evidence.levels.size() == 3 && evidence.levels[0].codedAlone, "each component has a scan of its own");
+    double quality = 0;
+    QVERIFY2(pictureAsTheRowSays(jpeg, written, listed, quality),
+             qPrintable(QString("the picture is at %1 dB").arg(quality)));
+
     QCOMPARE(imageDecodes(path, DataEnd::Complete), listed);
 }
 

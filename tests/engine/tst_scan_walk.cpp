@@ -37,14 +37,6 @@ QByteArray withRun(QByteArray jpeg, int at, int length)
     return jpeg;
 }
 
-// The photo recoded as one sequential scan for each component.
-QByteArray withScanPerComponent(const QByteArray& jpeg)
-{
-    const QString script = QDir::tempPath() + "/scans.txt";
-    writeFileBytes(script, "0: 0 63 0 0;\n1: 0 63 0 0;\n2: 0 63 0 0;\n");
-    return fixture::jpegtranJpeg(jpeg, {"-scans", script});
-}
-
 // Where the entropy-coded data of the scan whose header starts at `scan`
 // end: at the first marker after it.
 int endOfScanData(const QByteArray& jpeg, int scan)
@@ -196,7 +188,7 @@ void ScanWalkTest::bytesNoMcuTakes_data()
     QTest::addColumn<bool>("strayBytesAtEnd");
 
     const QByteArray stray("\x12\x34\x56", 3);
-    const QByteArray perComponent = withScanPerComponent(camera());
+    const QByteArray perComponent = fixture::scanPerComponentJpeg(camera());
     const QByteArray progressive = camera({"-progressive"});
     // Between two scans the bits no MCU took were left by damage that
     // shortened the codes before them, in a sequential image as in a

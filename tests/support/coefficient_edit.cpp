@@ -96,7 +96,12 @@ QByteArray withCoefficient(const QByteArray& jpeg, const CoefficientPlace& place
     });
 }
 
-QByteArray withDcMovedFrom(const QByteArray& jpeg, int component, int firstMcu, int levels)
+namespace {
+
+// Every block of `component` at (x, y), in its own blocks, that `moved`
+// names moved by about `levels` sample levels, coded again.
+template <typename Moved>
+QByteArray withDcMoved(const QByteArray& jpeg, int component, int levels, Moved moved)
 {
     return recoded(jpeg, [&](jpeg_decompress_struct& source, jvirt_barray_ptr* arrays) {
         if (component >= source.num_components || !source.comp_info[component].quant_table)
@@ -104,16 +109,34 @@ QByteArray withDcMovedFrom(const QByteArray& jpeg, int component, int firstMcu, 
         const jpeg_component_info& c = source.comp_info[component];
         // A block's mean moves by an eighth of its DC value.
         const int steps = int(std::lround(8.0 * levels / c.quant_table->quantval[0]));
-        const McuGrid grid = mcuGrid(source, c);
         for (int y = 0; y < int(c.height_in_blocks); ++y) {
             JBLOCKROW row = blockRow(source, arrays, component, y);
             for (int x = 0; x < int(c.width_in_blocks); ++x) {
-                if ((y / grid.blocksDown) * grid.wide + x / grid.blocksAcross >= firstMcu)
+                if (moved(source, c, x, y))
                     row[x][0] = JCOEF(std::clamp(row[x][0] + steps, -2047, 2047));
             }
         }
         return true;
     });
+}
+
+} // namespace
+
+QByteArray withDcMovedFrom(const QByteArray& jpeg, int component, int firstMcu, int levels)
+{
+    return withDcMoved(jpeg, component, levels,
+                       [firstMcu](const jpeg_decompress_struct& source, const jpeg_component_info& c, int x, int y) {
+                           const McuGrid grid = mcuGrid(source, c);
+                           return (y / grid.blocksDown) * grid.wide + x / grid.blocksAcross >= firstMcu;
+                       });
+}
+
+QByteArray withDcMovedFromBlock(const QByteArray& jpeg, int component, int firstBlock, int levels)
+{
+    return withDcMoved(jpeg, component, levels,
+                       [firstBlock](const jpeg_decompress_struct&, const jpeg_component_info& c, int x, int y) {
+                           return y * int(c.width_in_blocks) + x >= firstBlock;
+                       });
 }
 
 } // namespace fixture

@@ -26,4 +26,9 @@ QByteArray withCoefficient(const QByteArray& jpeg, const CoefficientPlace& place
 // difference changed within its code leaves, the codes in step.
 QByteArray withDcMovedFrom(const QByteArray& jpeg, int component, int firstMcu, int levels);
 
+// The same from block `firstBlock` of `component` on, in the order of its
+// own blocks, row by row: what the change leaves where the component is
+// coded in scans of its own.
+QByteArray withDcMovedFromBlock(const QByteArray& jpeg, int component, int firstBlock, int levels);
+
 } // namespace fixture

@@ -136,6 +136,17 @@ QByteArray jpegtranJpeg(const QByteArray& jpeg, const QStringList& options)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+QByteArray scanPerComponentJpeg(const QByteArray& jpeg)
+{
+    QTemporaryDir dir;
+    const QString script = dir.filePath("scans.txt");
+    QFile file(script);
+    if (!file.open(QIODevice::WriteOnly) || file.write("0: 0 63 0 0;\n1: 0 63 0 0;\n2: 0 63 0 0;\n") < 0)
+        return QByteArray();
+    file.close();
+    return jpegtranJpeg(jpeg, {"-scans", script});
+}
+
 namespace {
 
 // Encodes the picture through the library's own interface: three components

@@ -39,6 +39,10 @@ QByteArray cjpegJpeg(const QImage& picture, const QStringList& options);
 // "-progressive", "-optimize"): the same coefficients, hence the same
 // pixels, in another coding; empty when it cannot run.
 QByteArray jpegtranJpeg(const QByteArray& jpeg, const QStringList& options);
+
+// A three-component `jpeg` recoded by jpegtran as one sequential scan for
+// each component; empty when it cannot run.
+QByteArray scanPerComponentJpeg(const QByteArray& jpeg);
 // A width x height four-component JPEG written through the JPEG library's
 // own interface, with its Adobe segment: CMYK, or YCCK (the Adobe colour
 // transform 2) when ycck is set.
