@@ -2,7 +2,8 @@
 // one decode of the same file with QImage and one plain decode with the JPEG
 // library, measured in the same run; the same for the photo with a quarter
 // of its luminance quantization values garbled, whose repair decodes the
-// table's candidates; the same for the photo with restart markers; the CPU time the decode check takes for a crafted
+// table's candidates; the same for the photo with restart markers and for
+// it progressive; the CPU time the decode check takes for a crafted
 // progressive file of 500 scans, which it ends at its bound; the time and
 // memory the decode check takes for a tiny progressive file that declares
 // 64250 x 64250 pixels; and the time of RepairFile and of the advanced repair
@@ -114,13 +115,15 @@ QByteArray withGarbledLuminanceTable(QByteArray jpeg)
     return jpeg;
 }
 
-qint64 timeRepair(const QString& path, const QString& workFolder)
+// The time of one repair of `path`, which gives `outputs` files (the photo,
+// and its thumbnail where it has one).
+qint64 timeRepair(const QString& path, const QString& workFolder, int outputs)
 {
     QElapsedTimer timer;
     timer.start();
     repairOnce(path, workFolder);
     const qint64 elapsed = timer.nsecsElapsed();
-    if (g_state.producedFiles.size() != 2)
+    if (g_state.producedFiles.size() != outputs)
         std::fprintf(stderr, "unexpected outputs: %s\n",
                      qPrintable(g_state.producedFiles.join(", ")));
     FolderWiper().WipeFolder("RepairedFiles");
@@ -234,6 +237,14 @@ int main(int argc, char** argv)
         file.open(QIODevice::WriteOnly);
         file.write(fixture::cjpegJpeg(makePicture(6000, 4000), {"-quality", "90", "-restart", "1"}));
     }
+    // The same picture progressive: the check walks every scan and keeps the
+    // values its blocks' edges take.
+    const QString progressive = dir.path() + "/IMG_24MP_PROG.jpg";
+    {
+        QFile file(progressive);
+        file.open(QIODevice::WriteOnly);
+        file.write(fixture::cjpegJpeg(makePicture(6000, 4000), {"-quality", "90", "-progressive"}));
+    }
     const QString workFolder = dir.path() + "/RepairedFiles";
     QDir().mkpath(workFolder);
 
@@ -266,13 +277,17 @@ int main(int argc, char** argv)
     qint64 damagedRepair = std::numeric_limits<qint64>::max();
     qint64 restartsPlain = std::numeric_limits<qint64>::max();
     qint64 restartsRepair = std::numeric_limits<qint64>::max();
+    qint64 progressivePlain = std::numeric_limits<qint64>::max();
+    qint64 progressiveRepair = std::numeric_limits<qint64>::max();
     for (int run = 0; run < kRuns; ++run) {
         decode = std::min(decode, timeDecode(input));
         plain = std::min(plain, timePlainDecode(input));
-        repair = std::min(repair, timeRepair(input, workFolder));
-        damagedRepair = std::min(damagedRepair, timeRepair(damaged, workFolder));
+        repair = std::min(repair, timeRepair(input, workFolder, 2));
+        damagedRepair = std::min(damagedRepair, timeRepair(damaged, workFolder, 2));
         restartsPlain = std::min(restartsPlain, timePlainDecode(restarts));
-        restartsRepair = std::min(restartsRepair, timeRepair(restarts, workFolder));
+        restartsRepair = std::min(restartsRepair, timeRepair(restarts, workFolder, 1));
+        progressivePlain = std::min(progressivePlain, timePlainDecode(progressive));
+        progressiveRepair = std::min(progressiveRepair, timeRepair(progressive, workFolder, 1));
     }
     std::printf("input: %lld bytes, 6000 x 4000 with EXIF thumbnail\n",
                 static_cast<long long>(QFileInfo(input).size()));
@@ -287,6 +302,10 @@ int main(int argc, char** argv)
                 restartsRepair / 1e6, restartsPlain / 1e6);
     std::printf("ratio RepairFile restart markers / plain library decode: %.2f (target at most 1.50)\n",
                 double(restartsRepair) / double(restartsPlain));
+    std::printf("RepairFile, progressive: %.1f ms, plain library decode %.1f ms\n", progressiveRepair / 1e6,
+                progressivePlain / 1e6);
+    std::printf("ratio RepairFile progressive / plain library decode: %.2f (target at most 1.50)\n",
+                double(progressiveRepair) / double(progressivePlain));
     std::printf("RepairFile, damaged DQT: %.1f ms\n", damagedRepair / 1e6);
     std::printf("ratio RepairFile damaged DQT / plain library decode: %.2f (target at most 3.00)\n",
                 double(damagedRepair) / double(plain));
