@@ -316,13 +316,15 @@ ComponentLevels inCodingOrder(const ComponentLevels& c)
     view.cellsWide = std::min(c.codedWide, c.blocksWide());
     view.cellsHigh = std::min(c.codedHigh, c.blocksHigh());
     view.dcStep = c.dcStep;
-    for (int y = 0; y < view.cellsHigh; ++y) {
-        const std::size_t row = std::size_t(y) * std::size_t(c.blocksWide());
-        const std::size_t end = row + std::size_t(view.cellsWide);
-        view.levels.insert(view.levels.end(), c.levels.begin() + long(row), c.levels.begin() + long(end));
-        view.stepsAbove.insert(view.stepsAbove.end(), c.stepsAbove.begin() + long(row), c.stepsAbove.begin() + long(end));
-        view.flat.insert(view.flat.end(), c.flat.begin() + long(row), c.flat.begin() + long(end));
-    }
+    const auto keepCodedBlocks = [&](const auto& all, auto& kept) {
+        for (int y = 0; y < view.cellsHigh; ++y) {
+            const auto row = all.begin() + long(y) * c.blocksWide();
+            kept.insert(kept.end(), row, row + view.cellsWide);
+        }
+    };
+    keepCodedBlocks(c.levels, view.levels);
+    keepCodedBlocks(c.stepsAbove, view.stepsAbove);
+    keepCodedBlocks(c.flat, view.flat);
     return view;
 }
 
@@ -330,7 +332,7 @@ ComponentLevels inCodingOrder(const ComponentLevels& c)
 // `work` contour steps (counted down).
 bool componentMoved(const ComponentLevels& c, double weight, qint64& work)
 {
-    if (c.codedAlone && c.hasEdges())
+    if (c.codedAlone() && c.hasEdges())
         return componentMoved(inCodingOrder(c), weight, work);
     if (!c.hasEdges() || c.cellsWide < 2 * kFewestColumns || c.cellsHigh < 3)
         return false;

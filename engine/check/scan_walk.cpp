@@ -91,6 +91,9 @@ private:
     bool walkAcFirst(EntropyReader& reader, const Scan& scan, const ScanPart& part, qint64 block);
     bool walkAcRefine(EntropyReader& reader, const Scan& scan, const ScanPart& part, qint64 block);
     void takeCorrection(EntropyReader& reader, int component, qint64 block, int k, int unit);
+    // Whether the value at zigzag place `k` of a progressive frame's block
+    // is one its edges take, and kept.
+    bool keepsColumnValue(int k) const { return !m_firstColumns.empty() && FirstColumnValues::holds(k); }
     qint64 segmentAfter(qint64 marker) const;
     bool outOfTime() const;
     void markDamaged(qint64 mcus, qint64 mcuCount);
@@ -388,7 +391,7 @@ bool ScanWalk::walkAcFirst(EntropyReader& reader, const Scan& scan, const ScanPa
             return false;
         const int run = symbol >> 4;
         const int size = symbol & 15;
-        const bool kept = !m_firstColumns.empty() && FirstColumnValues::holds(k + run);
+        const bool kept = keepsColumnValue(k + run);
         const int bits = kept ? reader.take(size) : 0;
         if (!kept)
             reader.skip(size);
@@ -445,7 +448,7 @@ bool ScanWalk::walkAcRefine(EntropyReader& reader, const Scan& scan, const ScanP
                 if (k > scan.se)
                     return false;
                 nonZero |= quint64(1) << k;
-                if (!m_firstColumns.empty() && FirstColumnValues::holds(k))
+                if (keepsColumnValue(k))
                     m_firstColumns.set(part.component, block, k, positive ? unit : -unit);
             }
         }
@@ -462,7 +465,7 @@ bool ScanWalk::walkAcRefine(EntropyReader& reader, const Scan& scan, const ScanP
 
 void ScanWalk::takeCorrection(EntropyReader& reader, int component, qint64 block, int k, int unit)
 {
-    if (reader.take(1) != 0 && !m_firstColumns.empty() && FirstColumnValues::holds(k))
+    if (reader.take(1) != 0 && keepsColumnValue(k))
         m_firstColumns.refine(component, block, k, unit);
 }
 
@@ -653,7 +656,6 @@ qint64 ScanWalk::walkScan(const Scan& scan, qint64 start)
     m_damagedInScan = 0;
     if (scan.parts.size() == 1 && m_frame.components.size() > 1 && scan.ss == 0 && scan.ah == 0) {
         ComponentLevels& levels = m_evidence.levels[std::size_t(scan.parts[0].component)];
-        levels.codedAlone = true;
         levels.codedWide = only.blocksWide;
         levels.codedHigh = only.blocksHigh;
     }

@@ -19,11 +19,10 @@ struct ComponentLevels {
     int cellsWide = 0;
     int cellsHigh = 0;
     int dcStep = 1; // the DC quantization step the levels were read with (the largest, if several)
-    // Whether the component's DC values came in scans of its own, block by
-    // block in rows of its blocks, rather than MCU by MCU; and then how
-    // many blocks those rows hold and how many rows there are (its own
-    // blocks, without the MCUs' padding).
-    bool codedAlone = false;
+    // Where the component's DC values came in scans of its own, block by
+    // block in rows of its blocks rather than MCU by MCU: how many blocks
+    // those rows hold and how many rows there are (its own blocks, without
+    // the MCUs' padding); 0 otherwise.
     int codedWide = 0;
     int codedHigh = 0;
     std::vector<qint32> levels; // rows of cellsWide x cellWidth blocks
@@ -38,6 +37,7 @@ struct ComponentLevels {
     int blocksHigh() const { return cellsHigh * cellHeight; }
     qint32 at(int x, int y) const { return levels[std::size_t(y) * std::size_t(blocksWide()) + std::size_t(x)]; }
     bool hasEdges() const { return !stepsAbove.empty(); }
+    bool codedAlone() const { return codedWide > 0; }
 };
 
 // What the entropy-coded data of a JPEG show of themselves, read code by

@@ -133,7 +133,7 @@ void MovedRemainderTest::movedComponentCodedAloneFails()
     const QString path = QDir::tempPath() + "/moved-alone.jpg";
     const ScanEvidence evidence = walkWritten(jpeg, path);
     QVERIFY2(evidence.walked && !evidence.damaged, "the codes stay in step");
-    QVERIFY2(evidence.levels.size() == 3 && evidence.levels[0].codedAlone, "each component has a scan of its own");
+    QVERIFY2(evidence.levels.size() == 3 && evidence.levels[0].codedAlone(), "each component has a scan of its own");
     double quality = 0;
     QVERIFY2(pictureAsTheRowSays(jpeg, written, listed, quality),
              qPrintable(QString("the picture is at %1 dB").arg(quality)));
