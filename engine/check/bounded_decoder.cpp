@@ -130,7 +130,9 @@ bool isHarmlessBeforeEnd(j_common_ptr cinfo, const BoundedDecoder::Errors& error
 void watchBounds(j_common_ptr cinfo)
 {
     const bool tooManyScans = reinterpret_cast<j_decompress_ptr>(cinfo)->input_scan_number > kMaxScans;
-    if (tooManyScans || BoundedDecoder::threadCpuNs() > errorsOf(cinfo).cpuLimitNs || g_state.stopRequested != 0)
+    const BoundedDecoder::Errors& errors = errorsOf(cinfo);
+    const bool cancelled = errors.cancelled && *errors.cancelled;
+    if (tooManyScans || BoundedDecoder::threadCpuNs() > errors.cpuLimitNs || g_state.stopRequested != 0 || cancelled)
         leaveOnError(cinfo);
 }
 
@@ -148,8 +150,10 @@ void countWarning(j_common_ptr cinfo, int level)
     }
     else if (isHarmlessBeforeEnd(cinfo, errors))
         return;
-    else if (errors.inImageData)
+    else if (errors.inImageData) {
         ++errors.corrupt;
+        errors.badArithmeticCodes += cinfo->err->msg_code == JWRN_ARITH_BAD_CODE ? 1 : 0;
+    }
 }
 
 // Every 8 x 8 block of the first component costs at least one bit of

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <atomic>
 #include <csetjmp>
 #include <limits>
 #include <cstdio>
@@ -56,6 +57,8 @@ public:
     // Lets each decode take no more CPU time than `budget` nanoseconds
     // (none when it is not positive), within the bound every decode has.
     void limitCpu(qint64 budget) { m_cpuBudgetNs = budget; }
+    // Ends each decode as failed once `cancelled` is set.
+    void stopWhen(const std::atomic<bool>& cancelled) { m_errors.cancelled = &cancelled; }
     // The CPU time each decode of this file may take, in nanoseconds, once
     // a decode has read its header.
     qint64 cpuBound() const { return m_cpuBoundNs; }
@@ -74,6 +77,8 @@ public:
 
     // Warnings about corrupt data met in the scans.
     int corruptWarnings() const { return m_errors.corrupt; }
+    // Of those, arithmetic-coded data that no encoder writes.
+    int badArithmeticCodes() const { return m_errors.badArithmeticCodes; }
     // Warnings that the data ran out before the frame was complete.
     int earlyEnds() const { return m_errors.endedEarly; }
     // The row of MCUs in which the data first ran out; the frame's row
@@ -95,9 +100,11 @@ public:
         std::jmp_buf escape;
         bool inImageData = false;
         int corrupt = 0;
+        int badArithmeticCodes = 0;
         int endedEarly = 0;
         int earlyEndRow = -1; // MCU row of the first early end
         qint64 cpuLimitNs = 0;
+        const std::atomic<bool>* cancelled = nullptr;
         FileWindow* file = nullptr; // for a look at the file's end
     };
 

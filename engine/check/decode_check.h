@@ -17,10 +17,10 @@ enum class DataEnd {
 // the picture, the rest read intact; data read intact fail only when their
 // picture breaks inside a row of MCUs (see breaksInsideRows) or the colours
 // of their MCUs show a DC value changed within its code (see
-// colourShiftInCodingOrder). Frames the walk does not read (arithmetic
-// coding), and sequential data without restart markers that hold bytes
-// beyond the frame's MCUs, are judged by the decoder's evidence and the
-// picture, as follows. Data that runs out of an image whose source was
+// colourShiftInCodingOrder). Frames the walk does not read (lossless or
+// hierarchical), data whose decoder reported what the walk does not explain
+// (bytes beyond the frame's MCUs, or bytes an arithmetic decoder left), are
+// judged by the decoder's evidence and the picture, as follows. Data that runs out of an image whose source was
 // complete fails it; zero bytes before the end marker are no damage; a
 // progressive image with other damage reported fails, its damaged scan
 // touching every block; a sequential one fails when its blocks are noise or

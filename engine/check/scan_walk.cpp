@@ -7,8 +7,10 @@
 #include "engine/check/entropy_reader.h"
 #include "engine/check/first_column_values.h"
 #include "engine/file_io/file_window.h"
+#include "engine/structure/jpeg_markers.h"
 #include "engine/run/global_state.h"
 #include "platform/file_open.h"
+#include "tables/quantization/quality_tables.h"
 
 #include <algorithm>
 #include <array>
@@ -33,6 +35,7 @@ struct Component {
 
 struct Frame {
     bool progressive = false;
+    bool arithmetic = false; // read by the JPEG library, not walked
     int precision = 8;
     int width = 0;
     int height = 0;
@@ -57,13 +60,29 @@ struct Scan {
     int al = 0;
 };
 
+// The AC values of a block the JPEG library decoded (natural order), as
+// the walk reads them from the data, their reach summed with
+// `reachPerValue` (zigzag order).
+void takeAcValues(const JCOEF* natural, const qint32* reachPerValue, CodedBlock& block)
+{
+    block.count = 0;
+    block.reach = 0;
+    for (int k = 1; k < 64; ++k) {
+        const int value = natural[quant::detail::kZigzagToNatural[k]];
+        if (value == 0)
+            continue;
+        block.values[block.count++] = {k, value};
+        block.reach += qint64(std::abs(value)) * reachPerValue[k];
+    }
+}
+
 // How the walk of one restart interval ended.
 enum class Interval { Intact, Damaged, Cut };
 
 class ScanWalk {
 public:
-    ScanWalk(FileWindow& file, DataEnd end, const std::atomic<bool>& cancelled)
-        : m_file(file), m_end(end), m_cancelled(cancelled), m_startNs(BoundedDecoder::threadCpuNs()),
+    ScanWalk(const QString& path, FileWindow& file, DataEnd end, const std::atomic<bool>& cancelled)
+        : m_path(path), m_file(file), m_end(end), m_cancelled(cancelled), m_startNs(BoundedDecoder::threadCpuNs()),
           m_cpuLimitNs(m_startNs + BoundedDecoder::cpuBoundFor(0, 0))
     {
     }
@@ -75,7 +94,12 @@ private:
     bool readQuantTables(qint64 at, int length);
     bool readFrame(quint8 code, qint64 at, int length);
     bool readScanHeader(qint64 at, int length, Scan& scan) const;
+    bool tablesReady(const Scan& scan) const;
+    void noteCodedAlone(const Scan& scan);
     qint64 walkScan(const Scan& scan, qint64 start);
+    bool judgeDecodedBlocks();
+    bool decodedComponentInRange(BoundedDecoder& decoder, int index);
+    void keepDecodedRowsBefore(const BoundedDecoder& decoder);
     Interval walkInterval(EntropyReader& reader, const Scan& scan, qint64 first, qint64 end);
     bool intervalEndsRight(EntropyReader& reader, const Scan& scan, qint64 end, qint64 mcuCount, int index);
     bool restReadsAsMcus(EntropyReader& reader, const Scan& scan, qint64 mcuCount);
@@ -98,6 +122,7 @@ private:
     bool outOfTime() const;
     void markDamaged(qint64 mcus, qint64 mcuCount);
 
+    QString m_path;
     FileWindow& m_file;
     DataEnd m_end;
     const std::atomic<bool>& m_cancelled;
@@ -187,12 +212,14 @@ bool ScanWalk::readQuantTables(qint64 at, int length)
 
 bool ScanWalk::readFrame(quint8 code, qint64 at, int length)
 {
-    // Huffman-coded sequential and progressive frames; the others (lossless,
-    // arithmetic-coded, hierarchical) are not walked.
-    if (code != 0xC0 && code != 0xC1 && code != 0xC2)
-        return false;
+    // Huffman-coded sequential and progressive frames are walked, and
+    // arithmetic-coded ones read by the JPEG library (see
+    // judgeDecodedBlocks); the others (lossless, hierarchical) are not read.
     Frame frame;
-    frame.progressive = code == 0xC2;
+    frame.arithmetic = jpeg::isArithmeticFrame(jpeg::markerWord(code));
+    if (code != 0xC0 && code != 0xC1 && code != 0xC2 && !frame.arithmetic)
+        return false;
+    frame.progressive = code == 0xC2 || code == 0xCA;
     frame.precision = m_file.byteAt(at + 4);
     frame.height = m_file.be16(at + 5);
     frame.width = m_file.be16(at + 7);
@@ -248,7 +275,7 @@ bool ScanWalk::readFrame(quint8 code, qint64 at, int length)
         }
         m_evidence.levels.push_back(std::move(levels));
     }
-    if (frame.progressive) {
+    if (frame.progressive && !frame.arithmetic) {
         m_nonZero.clear();
         std::vector<qint64> blocksPerComponent;
         for (const Component& c : frame.components) {
@@ -257,6 +284,25 @@ bool ScanWalk::readFrame(quint8 code, qint64 at, int length)
         }
         if (keepsEdges)
             m_firstColumns.reset(blocksPerComponent);
+    }
+    return true;
+}
+
+// Whether the tables a scan needs were defined before it: the DC step of
+// each component whose DC values it codes, and, for Huffman-coded data,
+// its code tables.
+bool ScanWalk::tablesReady(const Scan& scan) const
+{
+    for (const ScanPart& part : scan.parts) {
+        const bool dcNeeded = scan.ss == 0 && scan.ah == 0;
+        const bool acNeeded = scan.se > 0;
+        const int quant = m_frame.components[std::size_t(part.component)].table;
+        if (dcNeeded && m_dcStep[std::size_t(quant)] == 0)
+            return false;
+        if (m_frame.arithmetic)
+            continue;
+        if ((dcNeeded && !m_dcSet[std::size_t(part.dcTable)]) || (acNeeded && !m_acSet[std::size_t(part.acTable)]))
+            return false;
     }
     return true;
 }
@@ -654,11 +700,7 @@ qint64 ScanWalk::walkScan(const Scan& scan, qint64 start)
     const qint64 interval = m_restartInterval > 0 ? m_restartInterval : mcuCount;
     EntropyReader reader(m_file, start);
     m_damagedInScan = 0;
-    if (scan.parts.size() == 1 && m_frame.components.size() > 1 && scan.ss == 0 && scan.ah == 0) {
-        ComponentLevels& levels = m_evidence.levels[std::size_t(scan.parts[0].component)];
-        levels.codedWide = only.blocksWide;
-        levels.codedHigh = only.blocksHigh;
-    }
+    noteCodedAlone(scan);
     for (qint64 first = 0, index = 0; first < mcuCount; first += interval, ++index) {
         const qint64 end = std::min(first + interval, mcuCount);
         const Interval result = walkInterval(reader, scan, first, end);
@@ -686,6 +728,94 @@ qint64 ScanWalk::walkScan(const Scan& scan, qint64 start)
         reader.restartAfterMarker();
     }
     return segmentAfter(reader.markerPosition());
+}
+
+// A component whose DC values come in a scan of its own is coded block by
+// block in rows of its own blocks.
+void ScanWalk::noteCodedAlone(const Scan& scan)
+{
+    if (scan.parts.size() == 1 && m_frame.components.size() > 1 && scan.ss == 0 && scan.ah == 0) {
+        const Component& only = m_frame.components[std::size_t(scan.parts[0].component)];
+        ComponentLevels& levels = m_evidence.levels[std::size_t(scan.parts[0].component)];
+        levels.codedWide = only.blocksWide;
+        levels.codedHigh = only.blocksHigh;
+    }
+}
+
+// The values of arithmetic-coded data, as the JPEG library decodes them,
+// judged block by block as the walk judges those it reads: each block's
+// samples inside the range, its levels and edges kept. Such data carry an
+// error on to the next restart marker with nothing to place where it
+// starts or ends, so damage is taken as reaching over the whole frame.
+// False when the library does not decode the data within its bounds.
+bool ScanWalk::judgeDecodedBlocks()
+{
+    BoundedDecoder decoder(m_path);
+    decoder.stopWhen(m_cancelled);
+    if (!decoder.readCoefficients() || decoder.componentCount() != int(m_frame.components.size()))
+        return false;
+    // A file cut short keeps the rows its data gave whole: past them the
+    // library decodes no data, and its values there tell nothing.
+    const bool cut = decoder.earlyEnds() > 0 && m_end == DataEnd::MayEndEarly;
+    if (cut) {
+        m_evidence.cut = true;
+        keepDecodedRowsBefore(decoder);
+    }
+    bool inRange = true;
+    for (int i = 0; i < decoder.componentCount(); ++i)
+        inRange = decodedComponentInRange(decoder, i) && inRange;
+    // A code the library cannot decode, or data that ran out in an image
+    // that was all there was, put it out of step.
+    const bool outOfStep = decoder.badArithmeticCodes() > 0 || (decoder.earlyEnds() > 0 && !cut);
+    if (!inRange || outOfStep) {
+        m_evidence.codesOutOfStep = outOfStep;
+        m_evidence.confined = false;
+        markDamaged(1, 1);
+    }
+    return true;
+}
+
+// Whether every block of component `index` lies inside the range; its
+// levels and edges are kept.
+bool ScanWalk::decodedComponentInRange(BoundedDecoder& decoder, int index)
+{
+    ComponentLevels& levels = m_evidence.levels[std::size_t(index)];
+    const Component& c = m_frame.components[std::size_t(index)];
+    const std::size_t table = std::size_t(c.table);
+    const qint64 step = m_dcStep[table];
+    levels.dcStep = std::max(levels.dcStep, int(step));
+    const DcRange range = dcRange(step, m_frame.precision);
+    const jpeg_component_info& info = decoder.info().comp_info[index];
+    const auto roundUp = [](int value, int unit) { return (value + unit - 1) / unit * unit; };
+    const int wide = std::min(levels.blocksWide(), roundUp(int(info.width_in_blocks), info.h_samp_factor));
+    const int high = std::min(levels.blocksHigh(), roundUp(int(info.height_in_blocks), info.v_samp_factor));
+    bool inRange = true;
+    CodedBlock block;
+    for (int y = 0; y < high; ++y) {
+        const JBLOCKROW row = decoder.blockRow(index, JDIMENSION(y));
+        for (int x = 0; x < wide; ++x) {
+            const qint64 level = qint64(row[x][0]) * step;
+            takeAcValues(row[x], m_sampleBounds[table].reachPerValue(), block);
+            levels.levels[std::size_t(y) * std::size_t(levels.blocksWide()) + std::size_t(x)] = qint32(level);
+            keepEdges(index, x, y, m_edgeWeights[table].edges(level, block), block.count == 0);
+            inRange = inRange && level >= range.lowest && level <= range.highest
+                && !m_sampleBounds[table].beyond(level, block, m_frame.precision);
+        }
+    }
+    return inRange;
+}
+
+// Of a frame the library decoded from a file cut short, the levels of the
+// rows of MCUs before the data ran out.
+void ScanWalk::keepDecodedRowsBefore(const BoundedDecoder& decoder)
+{
+    const int row = decoder.firstEarlyEndRow();
+    for (ComponentLevels& levels : m_evidence.levels) {
+        // One component alone has a row of blocks to each cell; the decoder
+        // counts rows of the frame's largest sampling.
+        const int rows = m_frame.components.size() == 1 ? row * m_frame.vMax : row;
+        levels.cellsHigh = std::min(levels.cellsHigh, rows);
+    }
 }
 
 qint64 ScanWalk::segmentAfter(qint64 marker) const
@@ -742,22 +872,19 @@ ScanEvidence ScanWalk::run()
             continue;
         }
         Scan scan;
-        if (!m_frameSeen || !readScanHeader(p, length, scan))
+        if (!m_frameSeen || !readScanHeader(p, length, scan) || !tablesReady(scan))
             return ScanEvidence();
-        for (const ScanPart& part : scan.parts) {
-            const bool dcNeeded = scan.ss == 0 && scan.ah == 0;
-            const bool acNeeded = scan.se > 0;
-            const int quant = m_frame.components[std::size_t(part.component)].table;
-            if ((dcNeeded && (!m_dcSet[std::size_t(part.dcTable)] || m_dcStep[std::size_t(quant)] == 0))
-                || (acNeeded && !m_acSet[std::size_t(part.acTable)]))
-                return ScanEvidence();
+        if (m_frame.arithmetic) {
+            noteCodedAlone(scan);
+            p = segmentAfter(m_file.find(0xFF, p + 2 + length, m_file.size()));
+        } else {
+            p = walkScan(scan, p + 2 + length);
         }
-        p = walkScan(scan, p + 2 + length);
         scanned = true;
         if (!m_evidence.confined)
             break;
     }
-    if (outOfTime())
+    if (outOfTime() || (scanned && m_frame.arithmetic && !judgeDecodedBlocks()))
         return ScanEvidence();
     m_evidence.walked = scanned && m_frameSeen;
     if (m_evidence.damaged)
@@ -777,7 +904,7 @@ ScanEvidence walkScans(const QString& path, DataEnd end, const std::atomic<bool>
     ScanEvidence evidence;
     {
         FileWindow window(file);
-        evidence = ScanWalk(window, end, cancelled).run();
+        evidence = ScanWalk(path, window, end, cancelled).run();
     }
     std::fclose(file);
     return evidence;

@@ -50,9 +50,14 @@ struct ComponentLevels {
 // samples allow. Data that break any of these are damaged in the interval
 // where they do; the decoder starts afresh at the next restart marker, so
 // the damage reaches no further when that marker stands where it should.
+// Arithmetic-coded data are decoded by the JPEG library: a code it cannot
+// decode, or a block's samples past the range, is damage that nothing
+// places, so it reaches over the whole frame.
 struct ScanEvidence {
-    // Whether the frame is one the walk reads: Huffman-coded, sequential or
-    // progressive, of 8 or 12 bits. Otherwise nothing else here holds.
+    // Whether the frame is one the walk reads: sequential or progressive,
+    // of 8 or 12 bits, Huffman-coded or arithmetic-coded (whose values the
+    // JPEG library reads for it, see the evidence below). Otherwise nothing
+    // else here holds.
     bool walked = false;
     // Whether any data proved damaged.
     bool damaged = false;

@@ -2,6 +2,7 @@
 // an arithmetic-coded photo gets the room the JPEG library needs for it
 // (bench_decode_cpu measures that room against the need), and a file that
 // declares more blocks than it has bytes gets no more than its bytes allow.
+// A decode asked to stop ends at once, as failed.
 #include "engine/check/bounded_decoder.h"
 #include "jpeg_fixture.h"
 #include "photo_fixture.h"
@@ -41,6 +42,7 @@ class DecodeCpuBoundTest : public QObject {
 private slots:
     void allowanceFollowsTheCoding_data();
     void allowanceFollowsTheCoding();
+    void cancelEndsTheDecode();
 };
 
 void DecodeCpuBoundTest::allowanceFollowsTheCoding_data()
@@ -94,6 +96,19 @@ void DecodeCpuBoundTest::allowanceFollowsTheCoding()
     QCOMPARE(cpuNsPerBlock(info), nsPerBlock);
     QCOMPARE(decoder.cpuBound() > kFloorNs, beyondFloor);
     QVERIFY(decoder.cpuBound() <= std::max(kFloorNs, qint64(jpeg.size()) * nsPerBlock));
+}
+
+void DecodeCpuBoundTest::cancelEndsTheDecode()
+{
+    const QString path = QDir::tempPath() + "/cancelled.jpg";
+    QVERIFY(writeFileBytes(path, fixture::cjpegJpeg(fixture::photoPicture(320, 240, 11), {"-arithmetic"})));
+    BoundedDecoder going(path);
+    QVERIFY2(going.readCoefficients(), "the picture decodes when not cancelled");
+
+    BoundedDecoder cancelledDecoder(path);
+    const std::atomic<bool> cancelled{true};
+    cancelledDecoder.stopWhen(cancelled);
+    QVERIFY(!cancelledDecoder.readCoefficients());
 }
 
 QTEST_MAIN(DecodeCpuBoundTest)

@@ -150,6 +150,23 @@ void ScanWalkTest::dataShowWhatTheyAre_data()
                                                  << true;
     QTest::newRow("cut, the image was all there was") << baseline << cut << false << true << true << 1.0 << true
                                                       << false;
+    // Arithmetic-coded data, whose values the JPEG library reads for the
+    // walk: an error in them carries on with nothing to place it, so damage
+    // reaches over the whole frame.
+    const QByteArray arithmetic = fixture::jpegtranJpeg(baseline, {"-arithmetic"});
+    const int arithmeticMiddle = arithmetic.indexOf(QByteArray("\xFF\xDA", 2)) + arithmetic.size() / 3;
+    QTest::newRow("arithmetic, intact") << arithmetic << arithmetic << false << true << false << 0.0 << false
+                                        << false;
+    QTest::newRow("arithmetic, an AC value no encoder writes")
+        << arithmetic << fixture::jpegtranJpeg(fixture::withCoefficient(baseline, firstAc, 1000), {"-arithmetic"})
+        << false << true << true << 1.0 << false << false;
+    QTest::newRow("arithmetic, a run garbled")
+        << arithmetic << withRun(arithmetic, arithmeticMiddle, 16) << false << true << true << 1.0 << false << false;
+    const QByteArray arithmeticCut = arithmetic.left(arithmetic.size() * 2 / 3);
+    QTest::newRow("arithmetic, cut, the file may end early")
+        << arithmetic << arithmeticCut << true << true << false << 0.0 << false << true;
+    QTest::newRow("arithmetic, cut, the image was all there was")
+        << arithmetic << arithmeticCut << false << true << true << 1.0 << true << false;
     // A header declaring a frame far past the pixel limit: the walk keeps no
     // record of its blocks and leaves it to the decoder's bounds.
     const QByteArray declared = fixture::progressiveJpegDeclaring(64250, 64250);
@@ -247,6 +264,8 @@ void ScanWalkTest::losslessCodingsGiveTheSameLevels_data()
     QTest::newRow("restart every 4 MCUs") << QStringList({"-restart", "4B"});
     QTest::newRow("progressive") << QStringList("-progressive");
     QTest::newRow("optimised") << QStringList("-optimize");
+    QTest::newRow("arithmetic") << QStringList("-arithmetic");
+    QTest::newRow("arithmetic, progressive") << QStringList({"-arithmetic", "-progressive"});
 }
 
 // The levels and edges the picture measures are judged on come from the

@@ -1,15 +1,17 @@
 // Healthy real photos from cameras, phones and encoders, each as it is and
 // in lossless re-encodings (restart markers, progressive, optimised
-// tables), repaired as the app runs it: every one is listed, decodes
+// tables, arithmetic coding), repaired as the app runs it: every one is listed, decodes
 // pixel for pixel as its input does and keeps every metadata segment of it.
 // A real photo with one value of a quantization table changed is listed at
 // least as close to the photo as its own decode. A real photo whose damage
 // its data prove fails, and so does one whose luma a DC difference changed
-// within its code moves from an MCU on.
+// within its code moves from an MCU on. Arithmetic-coded data garbled in
+// the middle fail, or are listed only as close as 30 dB.
 #include "check_set.h"
 #include "coefficient_edit.h"
 #include "dqt_damage.h"
 #include "engine/check/scan_walk.h"
+#include "jpeg_fixture.h"
 #include "metadata_segments.h"
 #include "photo_fixture.h"
 #include "repair_run.h"
@@ -51,6 +53,8 @@ private slots:
     void codesShortenedByDamageFail();
     void remainderMovedFails_data();
     void remainderMovedFails();
+    void garbledArithmeticDataFail_data();
+    void garbledArithmeticDataFail();
 
 private:
     QTemporaryDir m_set;
@@ -80,6 +84,14 @@ void RealPhotosTest::healthyPhotosComeOutIdentical_data()
         if (c.expect == QLatin1String("identical")) {
             QTest::newRow(qPrintable(c.name)) << c.file;
             ++healthy;
+        }
+        // Arithmetic coding is one more lossless coding of the same picture.
+        if (c.kind == QLatin1String("as is")) {
+            const QString arithmetic = m_set.filePath(c.name + "_arithmetic.jpg");
+            const QByteArray recoded
+                = fixture::jpegtranJpeg(readFileBytes(c.file), {"-copy", "all", "-arithmetic"});
+            QVERIFY2(!recoded.isEmpty() && writeFileBytes(arithmetic, recoded), "jpegtran recodes the photo");
+            QTest::newRow(qPrintable(c.name + "_arithmetic")) << arithmetic;
         }
     }
     // Each photo as it is and in five lossless versions.
@@ -243,6 +255,41 @@ void RealPhotosTest::remainderMovedFails()
     if (QLatin1String(QTest::currentDataTag()) == QLatin1String("qtbase-opensource-src__ProPhoto, from a row's start"))
         QEXPECT_FAIL("", "too little texture along the border row to show the move", Continue);
     QVERIFY2(listedPhoto(damaged).isEmpty(), "the moved photo was listed");
+}
+
+void RealPhotosTest::garbledArithmeticDataFail_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("damaged");
+    for (const checkset::Case& c : qAsConst(m_cases)) {
+        if (c.kind != QLatin1String("as is"))
+            continue;
+        QByteArray recoded = fixture::jpegtranJpeg(readFileBytes(c.file), {"-arithmetic"});
+        QVERIFY2(!recoded.isEmpty(), "jpegtran recodes the photo");
+        // 16 bytes with no marker among them, halfway through the first
+        // scan's data.
+        const int scan = recoded.indexOf(QByteArray("\xFF\xDA", 2));
+        const int middle = scan + (recoded.size() - scan) / 2;
+        recoded.replace(middle, 16, QByteArray(16, char(0xA7)));
+        QTest::newRow(qPrintable(c.name)) << c.file << recoded;
+    }
+}
+
+void RealPhotosTest::garbledArithmeticDataFail()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, damaged);
+    const QString path = m_set.path() + "/garbled-arithmetic.jpg";
+    writeFileBytes(path, damaged);
+    const QImage photo = decodeFile(file);
+    QVERIFY2(decodeFile(path) != photo, "the garbled data decode as the photo");
+
+    const QString listed = listedPhoto(path);
+
+    if (!listed.isEmpty()) {
+        const double quality = fixture::psnr(decodeFile(listed), photo);
+        QVERIFY2(quality >= 30, qPrintable(QString("the garbled photo was listed at %1 dB").arg(quality)));
+    }
 }
 
 QTEST_MAIN(RealPhotosTest)
