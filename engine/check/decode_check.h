@@ -17,16 +17,17 @@ enum class DataEnd {
 // the picture, the rest read intact; data read intact fail only when their
 // picture breaks inside a row of MCUs (see breaksInsideRows) or the colours
 // of their MCUs show a DC value changed within its code (see
-// colourShiftInCodingOrder). Frames the walk does not read (lossless or
-// hierarchical), data whose decoder reported what the walk does not explain
-// (bytes beyond the frame's MCUs, or bytes an arithmetic decoder left), are
-// judged by the decoder's evidence and the picture, as follows. Data that runs out of an image whose source was
-// complete fails it; zero bytes before the end marker are no damage; a
-// progressive image with other damage reported fails, its damaged scan
-// touching every block; a sequential one fails when its blocks are noise or
-// its picture shows a break where the decoder fell out of step, or a
-// stripe up to a restart marker (see breaksInScanOrder), or, with damage
-// reported, the seam of an MCU the decoder made up (see
+// colourShiftInCodingOrder). Frames the walk does not read (lossless,
+// hierarchical, or arithmetic-coded ones too large for its memory), and
+// data whose decoder reported what the walk does not explain (bytes beyond
+// the frame's MCUs, or bytes an arithmetic decoder left), are judged by the
+// decoder's evidence and the picture, as follows. Data that runs out of an
+// image whose source was complete fails it; zero bytes before the end
+// marker are no damage; a progressive image with other damage reported
+// fails, its damaged scan touching every block; a sequential one fails when
+// its blocks are noise or its picture shows a break where the decoder fell
+// out of step, or a stripe up to a restart marker (see breaksInScanOrder),
+// or, with damage reported, the seam of an MCU the decoder made up (see
 // seamFromMadeUpMcus), fails when it is too small to judge with damage
 // reported, and fails when, with damage reported or levels clipped in many
 // blocks, its data holds block levels no encoder writes (see

@@ -99,7 +99,6 @@ private:
     qint64 walkScan(const Scan& scan, qint64 start);
     bool judgeDecodedBlocks();
     bool decodedComponentInRange(BoundedDecoder& decoder, int index);
-    void keepDecodedRowsBefore(const BoundedDecoder& decoder);
     Interval walkInterval(EntropyReader& reader, const Scan& scan, qint64 first, qint64 end);
     bool intervalEndsRight(EntropyReader& reader, const Scan& scan, qint64 end, qint64 mcuCount, int index);
     bool restReadsAsMcus(EntropyReader& reader, const Scan& scan, qint64 mcuCount);
@@ -256,6 +255,11 @@ bool ScanWalk::readFrame(quint8 code, qint64 at, int length)
     const qint64 perEdges = qint64(sizeof(qint16) + sizeof(quint8))
         + (frame.progressive ? FirstColumnValues::kBytesPerBlock : 0);
     if (blocks * perLevel > kMostMemory)
+        return false;
+    // The JPEG library keeps every block's values whole while it reads
+    // arithmetic-coded data for the walk, beside the decode of the check:
+    // only a frame whose values fit in the walk's memory is read so.
+    if (frame.arithmetic && blocks * qint64(sizeof(JBLOCK)) > kMostMemory)
         return false;
     const bool keepsEdges = blocks * (perLevel + perEdges) <= kMostMemory;
     m_cpuLimitNs = m_startNs + BoundedDecoder::cpuBoundFor(blocks, m_file.size());
@@ -754,19 +758,14 @@ bool ScanWalk::judgeDecodedBlocks()
     decoder.stopWhen(m_cancelled);
     if (!decoder.readCoefficients() || decoder.componentCount() != int(m_frame.components.size()))
         return false;
-    // A file cut short keeps the rows its data gave whole: past them the
-    // library decodes no data, and its values there tell nothing.
-    const bool cut = decoder.earlyEnds() > 0 && m_end == DataEnd::MayEndEarly;
-    if (cut) {
-        m_evidence.cut = true;
-        keepDecodedRowsBefore(decoder);
-    }
     bool inRange = true;
     for (int i = 0; i < decoder.componentCount(); ++i)
         inRange = decodedComponentInRange(decoder, i) && inRange;
-    // A code the library cannot decode, or data that ran out in an image
-    // that was all there was, put it out of step.
-    const bool outOfStep = decoder.badArithmeticCodes() > 0 || (decoder.earlyEnds() > 0 && !cut);
+    // A code the library cannot decode puts it out of step. So do data that
+    // ran out, even in a file cut short: the arithmetic decoder reads on
+    // from zeros and makes up values for the missing part, which a picture
+    // cut short shows as noise where the rest of it should stand.
+    const bool outOfStep = decoder.badArithmeticCodes() > 0 || decoder.earlyEnds() > 0;
     if (!inRange || outOfStep) {
         m_evidence.codesOutOfStep = outOfStep;
         m_evidence.confined = false;
@@ -803,19 +802,6 @@ bool ScanWalk::decodedComponentInRange(BoundedDecoder& decoder, int index)
         }
     }
     return inRange;
-}
-
-// Of a frame the library decoded from a file cut short, the levels of the
-// rows of MCUs before the data ran out.
-void ScanWalk::keepDecodedRowsBefore(const BoundedDecoder& decoder)
-{
-    const int row = decoder.firstEarlyEndRow();
-    for (ComponentLevels& levels : m_evidence.levels) {
-        // One component alone has a row of blocks to each cell; the decoder
-        // counts rows of the frame's largest sampling.
-        const int rows = m_frame.components.size() == 1 ? row * m_frame.vMax : row;
-        levels.cellsHigh = std::min(levels.cellsHigh, rows);
-    }
 }
 
 qint64 ScanWalk::segmentAfter(qint64 marker) const

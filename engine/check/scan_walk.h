@@ -51,8 +51,9 @@ struct ComponentLevels {
 // where they do; the decoder starts afresh at the next restart marker, so
 // the damage reaches no further when that marker stands where it should.
 // Arithmetic-coded data are decoded by the JPEG library: a code it cannot
-// decode, or a block's samples past the range, is damage that nothing
-// places, so it reaches over the whole frame.
+// decode, data that run out (past them it makes values up from zeros) or
+// a block's samples past the range is damage that nothing places, so it
+// reaches over the whole frame.
 struct ScanEvidence {
     // Whether the frame is one the walk reads: sequential or progressive,
     // of 8 or 12 bits, Huffman-coded or arithmetic-coded (whose values the
@@ -85,8 +86,8 @@ struct ScanEvidence {
 // Walks the scans of the JPEG file at `path` within the CPU time a decode
 // of its frame may take (see BoundedDecoder::cpuBoundFor; nothing is walked
 // past it, nor after a stop request or once `cancelled` is set). With
-// DataEnd::MayEndEarly, data that run out at the file's end are its cut,
-// not damage.
+// DataEnd::MayEndEarly, Huffman-coded data that run out at the file's end
+// are its cut, not damage.
 ScanEvidence walkScans(const QString& path, DataEnd end, const std::atomic<bool>& cancelled);
 
 // The walk of a file on a thread of its own, for a caller that decodes the

@@ -162,9 +162,11 @@ void ScanWalkTest::dataShowWhatTheyAre_data()
         << false << true << true << 1.0 << false << false;
     QTest::newRow("arithmetic, a run garbled")
         << arithmetic << withRun(arithmetic, arithmeticMiddle, 16) << false << true << true << 1.0 << false << false;
+    // Past its cut the arithmetic decoder makes values up from zeros: the
+    // missing part shows noise, not the flat rest of a cut Huffman picture.
     const QByteArray arithmeticCut = arithmetic.left(arithmetic.size() * 2 / 3);
     QTest::newRow("arithmetic, cut, the file may end early")
-        << arithmetic << arithmeticCut << true << true << false << 0.0 << false << true;
+        << arithmetic << arithmeticCut << true << true << true << 1.0 << true << false;
     QTest::newRow("arithmetic, cut, the image was all there was")
         << arithmetic << arithmeticCut << false << true << true << 1.0 << true << false;
     // A header declaring a frame far past the pixel limit: the walk keeps no

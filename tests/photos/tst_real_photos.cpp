@@ -6,7 +6,8 @@
 // least as close to the photo as its own decode. A real photo whose damage
 // its data prove fails, and so does one whose luma a DC difference changed
 // within its code moves from an MCU on. Arithmetic-coded data garbled in
-// the middle fail, or are listed only as close as 30 dB.
+// the middle, or cut short (the decoder makes up the missing part from
+// zeros), fail, or are listed only as close as 30 dB.
 #include "check_set.h"
 #include "coefficient_edit.h"
 #include "dqt_damage.h"
@@ -53,8 +54,8 @@ private slots:
     void codesShortenedByDamageFail();
     void remainderMovedFails_data();
     void remainderMovedFails();
-    void garbledArithmeticDataFail_data();
-    void garbledArithmeticDataFail();
+    void damagedArithmeticDataFail_data();
+    void damagedArithmeticDataFail();
 
 private:
     QTemporaryDir m_set;
@@ -257,38 +258,39 @@ void RealPhotosTest::remainderMovedFails()
     QVERIFY2(listedPhoto(damaged).isEmpty(), "the moved photo was listed");
 }
 
-void RealPhotosTest::garbledArithmeticDataFail_data()
+void RealPhotosTest::damagedArithmeticDataFail_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QByteArray>("damaged");
     for (const checkset::Case& c : qAsConst(m_cases)) {
         if (c.kind != QLatin1String("as is"))
             continue;
-        QByteArray recoded = fixture::jpegtranJpeg(readFileBytes(c.file), {"-arithmetic"});
+        const QByteArray recoded = fixture::jpegtranJpeg(readFileBytes(c.file), {"-arithmetic"});
         QVERIFY2(!recoded.isEmpty(), "jpegtran recodes the photo");
         // 16 bytes with no marker among them, halfway through the first
-        // scan's data.
+        // scan's data; or the file cut there.
         const int scan = recoded.indexOf(QByteArray("\xFF\xDA", 2));
         const int middle = scan + (recoded.size() - scan) / 2;
-        recoded.replace(middle, 16, QByteArray(16, char(0xA7)));
-        QTest::newRow(qPrintable(c.name)) << c.file << recoded;
+        QTest::addRow("%s, garbled", qPrintable(c.name))
+            << c.file << QByteArray(recoded).replace(middle, 16, QByteArray(16, char(0xA7)));
+        QTest::addRow("%s, cut", qPrintable(c.name)) << c.file << recoded.left(middle);
     }
 }
 
-void RealPhotosTest::garbledArithmeticDataFail()
+void RealPhotosTest::damagedArithmeticDataFail()
 {
     QFETCH(QString, file);
     QFETCH(QByteArray, damaged);
-    const QString path = m_set.path() + "/garbled-arithmetic.jpg";
+    const QString path = m_set.path() + "/damaged-arithmetic.jpg";
     writeFileBytes(path, damaged);
     const QImage photo = decodeFile(file);
-    QVERIFY2(decodeFile(path) != photo, "the garbled data decode as the photo");
+    QVERIFY2(decodeFile(path) != photo, "the damaged data decode as the photo");
 
     const QString listed = listedPhoto(path);
 
     if (!listed.isEmpty()) {
         const double quality = fixture::psnr(decodeFile(listed), photo);
-        QVERIFY2(quality >= 30, qPrintable(QString("the garbled photo was listed at %1 dB").arg(quality)));
+        QVERIFY2(quality >= 30, qPrintable(QString("the damaged photo was listed at %1 dB").arg(quality)));
     }
 }
 
