@@ -2,8 +2,8 @@
 // one decode of the same file with QImage and one plain decode with the JPEG
 // library, measured in the same run; the same for the photo with a quarter
 // of its luminance quantization values garbled, whose repair decodes the
-// table's candidates; the same for the photo with restart markers and for
-// it progressive; the CPU time the decode check takes for a crafted
+// table's candidates; the same for the photo with restart markers, for it
+// progressive and for it arithmetic-coded; the CPU time the decode check takes for a crafted
 // progressive file of 500 scans, which it ends at its bound; the time and
 // memory the decode check takes for a tiny progressive file that declares
 // 64250 x 64250 pixels; and the time of RepairFile and of the advanced repair
@@ -34,6 +34,7 @@
 #include <algorithm>
 #include <ctime>
 #include <cstdio>
+#include <vector>
 #include <fstream>
 #include <functional>
 #include <limits>
@@ -173,6 +174,17 @@ void printAgainstRead(const char* what, const QString& path, qint64 elapsed)
                 double(elapsed) / double(read));
 }
 
+// The photo in another coding, and the best times of its plain decode and
+// its repair.
+struct Coding {
+    const char* name;
+    const char* file;
+    QStringList options; // for cjpeg
+    QString path;
+    qint64 plain = std::numeric_limits<qint64>::max();
+    qint64 repair = std::numeric_limits<qint64>::max();
+};
+
 QString putBytes(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
@@ -229,21 +241,17 @@ int main(int argc, char** argv)
         file.open(QIODevice::WriteOnly);
         file.write(fixture::withExifThumbnail(withGarbledLuminanceTable(photo), thumbnail));
     }
-    // The same photo with a restart marker after every row of MCUs, as
-    // cameras write them: the check walks every interval of its data.
-    const QString restarts = dir.path() + "/IMG_24MP_RST.jpg";
-    {
-        QFile file(restarts);
-        file.open(QIODevice::WriteOnly);
-        file.write(fixture::cjpegJpeg(makePicture(6000, 4000), {"-quality", "90", "-restart", "1"}));
-    }
-    // The same picture progressive: the check walks every scan and keeps the
-    // values its blocks' edges take.
-    const QString progressive = dir.path() + "/IMG_24MP_PROG.jpg";
-    {
-        QFile file(progressive);
-        file.open(QIODevice::WriteOnly);
-        file.write(fixture::cjpegJpeg(makePicture(6000, 4000), {"-quality", "90", "-progressive"}));
+    // The same picture in other codings: with a restart marker after every
+    // row of MCUs, as cameras write them, whose every interval the check
+    // walks; progressive, whose every scan it walks, keeping the values its
+    // blocks' edges take; arithmetic-coded, which the JPEG library decodes
+    // for its walk.
+    std::vector<Coding> codings = {{"restart markers", "IMG_24MP_RST.jpg", {"-restart", "1"}},
+                                   {"progressive", "IMG_24MP_PROG.jpg", {"-progressive"}},
+                                   {"arithmetic-coded", "IMG_24MP_ARITH.jpg", {"-arithmetic"}}};
+    for (Coding& coding : codings) {
+        const QStringList options = QStringList({"-quality", "90"}) + coding.options;
+        coding.path = putBytes(dir.path() + "/" + coding.file, fixture::cjpegJpeg(makePicture(6000, 4000), options));
     }
     const QString workFolder = dir.path() + "/RepairedFiles";
     QDir().mkpath(workFolder);
@@ -275,19 +283,15 @@ int main(int argc, char** argv)
     qint64 plain = std::numeric_limits<qint64>::max();
     qint64 repair = std::numeric_limits<qint64>::max();
     qint64 damagedRepair = std::numeric_limits<qint64>::max();
-    qint64 restartsPlain = std::numeric_limits<qint64>::max();
-    qint64 restartsRepair = std::numeric_limits<qint64>::max();
-    qint64 progressivePlain = std::numeric_limits<qint64>::max();
-    qint64 progressiveRepair = std::numeric_limits<qint64>::max();
     for (int run = 0; run < kRuns; ++run) {
         decode = std::min(decode, timeDecode(input));
         plain = std::min(plain, timePlainDecode(input));
         repair = std::min(repair, timeRepair(input, workFolder, 2));
         damagedRepair = std::min(damagedRepair, timeRepair(damaged, workFolder, 2));
-        restartsPlain = std::min(restartsPlain, timePlainDecode(restarts));
-        restartsRepair = std::min(restartsRepair, timeRepair(restarts, workFolder, 1));
-        progressivePlain = std::min(progressivePlain, timePlainDecode(progressive));
-        progressiveRepair = std::min(progressiveRepair, timeRepair(progressive, workFolder, 1));
+        for (Coding& coding : codings) {
+            coding.plain = std::min(coding.plain, timePlainDecode(coding.path));
+            coding.repair = std::min(coding.repair, timeRepair(coding.path, workFolder, 1));
+        }
     }
     std::printf("input: %lld bytes, 6000 x 4000 with EXIF thumbnail\n",
                 static_cast<long long>(QFileInfo(input).size()));
@@ -298,14 +302,12 @@ int main(int argc, char** argv)
                 double(repair) / double(decode));
     std::printf("ratio RepairFile / plain library decode: %.2f (target at most 1.50)\n",
                 double(repair) / double(plain));
-    std::printf("RepairFile, restart marker every MCU row: %.1f ms, plain library decode %.1f ms\n",
-                restartsRepair / 1e6, restartsPlain / 1e6);
-    std::printf("ratio RepairFile restart markers / plain library decode: %.2f (target at most 1.50)\n",
-                double(restartsRepair) / double(restartsPlain));
-    std::printf("RepairFile, progressive: %.1f ms, plain library decode %.1f ms\n", progressiveRepair / 1e6,
-                progressivePlain / 1e6);
-    std::printf("ratio RepairFile progressive / plain library decode: %.2f (target at most 1.50)\n",
-                double(progressiveRepair) / double(progressivePlain));
+    for (const Coding& coding : codings) {
+        std::printf("RepairFile, %s: %.1f ms, plain library decode %.1f ms\n", coding.name, coding.repair / 1e6,
+                    coding.plain / 1e6);
+        std::printf("ratio RepairFile %s / plain library decode: %.2f (target at most 1.50)\n", coding.name,
+                    double(coding.repair) / double(coding.plain));
+    }
     std::printf("RepairFile, damaged DQT: %.1f ms\n", damagedRepair / 1e6);
     std::printf("ratio RepairFile damaged DQT / plain library decode: %.2f (target at most 3.00)\n",
                 double(damagedRepair) / double(plain));
