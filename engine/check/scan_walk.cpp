@@ -214,11 +214,12 @@ bool ScanWalk::readFrame(quint8 code, qint64 at, int length)
     // Huffman-coded sequential and progressive frames are walked, and
     // arithmetic-coded ones read by the JPEG library (see
     // judgeDecodedBlocks); the others (lossless, hierarchical) are not read.
-    Frame frame;
-    frame.arithmetic = jpeg::isArithmeticFrame(jpeg::markerWord(code));
-    if (code != 0xC0 && code != 0xC1 && code != 0xC2 && !frame.arithmetic)
+    const quint16 marker = jpeg::markerWord(code);
+    if (!jpeg::isRepairableFrame(marker))
         return false;
-    frame.progressive = code == 0xC2 || code == 0xCA;
+    Frame frame;
+    frame.arithmetic = jpeg::isArithmeticFrame(marker);
+    frame.progressive = marker == jpeg::kSOF2 || marker == jpeg::kSOF10;
     frame.precision = m_file.byteAt(at + 4);
     frame.height = m_file.be16(at + 5);
     frame.width = m_file.be16(at + 7);
