@@ -27,6 +27,10 @@ constexpr float kSpreadLevels = 1;
 constexpr float kPartsApart = 0.5f;
 // The fewest MCUs each part of the contour spans.
 constexpr int kFewestColumns = 2;
+// The fewest MCUs the contour of a break in the first row spans: above
+// that row is the picture's own edge, so the contour is the next row's
+// part alone, and a short run of it is too easily an edge of the content.
+constexpr int kFewestFirstRowColumns = 4;
 // The squared error, in levels of R, G and B, the move must give the
 // picture before it counts: about 33 dB; a move that leaves the picture
 // closer than that is no reason to refuse it.
@@ -244,11 +248,28 @@ struct Break {
     double weight; // what a level of the component adds to the squared error
 };
 
-// Whether the contour of any break inside the row steps mostly one way.
-bool mostlyOneWay(const SignCounts& above, const SignCounts& below, int cellWidth)
+// The steps along the contour of a break in MCU row `row` at block column
+// `split`: the upper row's from it on and the lower row's before it; in
+// the first row, whose upper border is the picture's edge, the lower
+// row's alone.
+std::size_t contourLength(int row, std::size_t split, const Borders& b)
 {
-    const double most = kSameSignShare * double(above.rising.size() - 1);
-    for (std::size_t split = 0; split + 1 < above.rising.size(); split += std::size_t(cellWidth)) {
+    return row == 0 ? split : std::size_t(b.wide);
+}
+
+// The first MCU column a break in MCU row `row` is looked for at.
+int firstBreakColumn(int row)
+{
+    return row == 0 ? kFewestFirstRowColumns : 0;
+}
+
+// Whether the contour of any break inside the row steps mostly one way.
+bool mostlyOneWay(const Borders& b, int row, const SignCounts& above, const SignCounts& below)
+{
+    const int cellWidth = b.levels.cellWidth;
+    for (std::size_t split = std::size_t(firstBreakColumn(row) * cellWidth); split < std::size_t(b.wide);
+         split += std::size_t(cellWidth)) {
+        const double most = kSameSignShare * double(contourLength(row, split, b));
         if (alongContour(above.rising, below.rising, split) >= most
             || alongContour(above.falling, below.falling, split) >= most)
             return true;
@@ -276,9 +297,12 @@ bool movedFrom(const Borders& b, const Break& at, std::vector<float>& contour)
     const int upper = at.row * c.cellHeight;
     const int lower = upper + c.cellHeight;
     const int split = at.column * c.cellWidth;
+    const bool firstRow = at.row == 0;
     contour.clear();
-    for (int x = split; x < b.wide; ++x)
-        contour.push_back(b.at(upper, x));
+    if (!firstRow) {
+        for (int x = split; x < b.wide; ++x)
+            contour.push_back(b.at(upper, x));
+    }
     for (int x = 0; x < split; ++x)
         contour.push_back(b.at(lower, x));
     std::vector<float> work = contour;
@@ -294,10 +318,10 @@ bool movedFrom(const Borders& b, const Break& at, std::vector<float>& contour)
     const float spread = median(work);
     if (spread > kSpreadToTexture * at.texture + kSpreadLevels)
         return false;
-    // A break near a row's end shows along one border row alone; further in,
-    // along both parts alike.
-    const bool upperWhole = at.column < kFewestColumns;
-    const bool lowerWhole = at.column + kFewestColumns > c.cellsWide;
+    // A break near a row's end, or in the first row, shows along one border
+    // row alone; further in, along both parts alike.
+    const bool upperWhole = !firstRow && at.column < kFewestColumns;
+    const bool lowerWhole = firstRow || at.column + kFewestColumns > c.cellsWide;
     if (upperWhole || lowerWhole) {
         if (!pictureGoesOnAcross(b, upperWhole ? upper : lower, c.cellHeight))
             return false;
@@ -338,7 +362,7 @@ bool componentMoved(const ComponentLevels& c, double weight, qint64& work)
         return false;
     const Borders b(c);
     std::vector<float> contour;
-    for (int row = 1; row + 1 < c.cellsHigh; ++row) {
+    for (int row = 0; row + 1 < c.cellsHigh; ++row) {
         const int upper = row * c.cellHeight;
         const int lower = upper + c.cellHeight;
         // A move's median is past what counts: half the contour at least
@@ -346,18 +370,19 @@ bool componentMoved(const ComponentLevels& c, double weight, qint64& work)
         // measured only for rows whose steps could be one.
         SignCounts above(b, upper);
         SignCounts below(b, lower);
-        if (!mostlyOneWay(above, below, c.cellWidth))
+        if (!mostlyOneWay(b, row, above, below))
             continue;
         const float texture = textureAround(b, upper, lower, c.cellHeight);
         const float least = std::max(kLeastMove, kMoveToTexture * texture);
         above.countFar(least);
         below.countFar(least);
-        for (int column = 0; column < c.cellsWide; ++column) {
+        for (int column = firstBreakColumn(row); column < c.cellsWide; ++column) {
             const std::size_t split = std::size_t(column * c.cellWidth);
-            const bool rises = alongContour(above.rising, below.rising, split) >= kSameSignShare * b.wide
-                && 2 * alongContour(above.risingFar, below.risingFar, split) >= b.wide;
-            const bool falls = alongContour(above.falling, below.falling, split) >= kSameSignShare * b.wide
-                && 2 * alongContour(above.fallingFar, below.fallingFar, split) >= b.wide;
+            const double length = double(contourLength(row, split, b));
+            const bool rises = alongContour(above.rising, below.rising, split) >= kSameSignShare * length
+                && 2 * alongContour(above.risingFar, below.risingFar, split) >= length;
+            const bool falls = alongContour(above.falling, below.falling, split) >= kSameSignShare * length
+                && 2 * alongContour(above.fallingFar, below.fallingFar, split) >= length;
             if (!rises && !falls)
                 continue;
             work -= b.wide;

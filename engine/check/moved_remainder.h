@@ -4,22 +4,24 @@
 
 #include <vector>
 
-// Whether the levels the walk read show a DC value changed within its
-// code, which the decoder reads in step: every block of one component
-// from some MCU on is moved by one level. When that MCU lies inside a row
-// of MCUs, the moved blocks meet the blocks before them along the top of
-// the rest of that row and the top of the next row up to it, and the
-// picture steps along that whole contour by the same amount, of one sign,
-// beyond its own slope there (see BlockEdges), on both its parts alike,
-// while the borders around it keep the picture's texture. From a row's
-// start (or its last MCU) the contour is one border row, which an edge of
-// the content along it makes too: there the picture must also go on
-// across it, with like texture on both sides and its edges crossing both.
-// It counts only where the move alone would take the picture far from
-// what was coded, and not where the flat blocks after it take the levels
-// of a drawn picture's palette before it unmoved, as its panels do. Judged
-// on the blocks' values and the frame's grid alone, so every lossless
-// coding of the same picture in the same order gets the same answer. A
-// component coded in scans of its own is judged in the order of its own
-// blocks, as its data move.
+// Whether the levels the walk read show a DC value changed within its code,
+// which the decoder reads in step: every block of one component from some
+// MCU on is moved by one level. When that MCU lies inside a row of MCUs,
+// the moved blocks meet the blocks before them along the top of the rest of
+// that row and the top of the next row up to it, and the picture steps
+// along that whole contour by the same amount, of one sign, beyond its own
+// slope there (see BlockEdges), on both its parts alike, while the borders
+// around it keep the picture's texture. From a row's start (or its last
+// MCU) the contour is one border row, which an edge of the content along it
+// makes too: there the picture must also go on across it, with like texture
+// on both sides and its edges crossing both. So it is from inside the first
+// row, whose moved MCUs have the picture's edge above them: the contour is
+// the top of the next row up to the break, over a few MCUs at least. It
+// counts only where the move alone would take the picture far from what was
+// coded, and not where the flat blocks after it take the levels of a drawn
+// picture's palette before it unmoved, as its panels do. Judged on the
+// blocks' values and the frame's grid alone, so every lossless coding of
+// the same picture in the same order gets the same answer. A component
+// coded in scans of its own is judged in the order of its own blocks, as
+// its data move.
 bool remainderMoved(const std::vector<ComponentLevels>& components);

@@ -1,9 +1,9 @@
 // A DC difference changed within its code moves every block of one
 // component after it, the codes in step: a photo so moved from an MCU
-// inside a row or from a row's start fails the check, in any coding
-// (restart markers, optimised tables, progressive), while the photo as
-// written, and moves too small or too late to take the picture far from
-// it, are listed.
+// inside a row (the first row too) or from a row's start fails the check,
+// in any coding (restart markers, optimised tables, progressive), while
+// the photo as written, and moves too small or too late to take the
+// picture far from it, are listed.
 #include "coefficient_edit.h"
 #include "engine/check/decode_check.h"
 #include "engine/check/moved_remainder.h"
@@ -76,6 +76,13 @@ void MovedRemainderTest::movedRemainderFails_data()
     QTest::newRow("luma moved 14 levels from a row's start") << QStringList() << 0 << 8 << 0 << 14 << false;
     QTest::newRow("luma moved 14 levels from a row's last MCU")
         << QStringList() << 0 << 8 << kMcusWide - 1 << -14 << false;
+    // Above the first row is the picture's edge: the move shows only along
+    // the top of the second row, left of the break.
+    QTest::newRow("luma moved 14 levels from inside the first row") << QStringList() << 0 << 0 << 15 << 14 << false;
+    QTest::newRow("the same, restart marker every 4 MCUs")
+        << QStringList({"-restart", "4B"}) << 0 << 0 << 15 << 14 << false;
+    QTest::newRow("luma moved 14 levels down from the first row's fifth MCU")
+        << QStringList() << 0 << 0 << 4 << -14 << false;
     // The picture stays close to what was coded: nothing to refuse.
     QTest::newRow("luma moved 2 levels") << QStringList() << 0 << 8 << 11 << 2 << true;
     QTest::newRow("luma moved 14 levels in the last row") << QStringList() << 0 << kMcusHigh - 1 << 11 << 14 << true;
