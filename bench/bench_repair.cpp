@@ -317,7 +317,8 @@ int main(int argc, char** argv)
                 oversizedDecodes ? "decodes" : "refused", oversizedCheck / 1e6,
                 qPrintable(peakBefore), qPrintable(peakAfter));
     std::printf("decode check of a crafted %lld-byte progressive file declaring 9000 x 9000 in "
-                "500 scans: %s after %.2f s of CPU (bound 2 s)\n",
+                "500 scans: %s after %.2f s of CPU over both threads (the decode's bound is 2 s; the scan "
+                "walk beside it stops with it)\n",
                 static_cast<long long>(QFileInfo(crafted).size()),
                 craftedDecodes ? "decodes" : "refused", craftedCpu);
     std::printf("peak memory (VmHWM): %s\n", qPrintable(peakMemory()));
