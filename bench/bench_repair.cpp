@@ -3,11 +3,12 @@
 // library, measured in the same run; the same for the photo with a quarter
 // of its luminance quantization values garbled, whose repair decodes the
 // table's candidates; the same for the photo with restart markers, for it
-// progressive and for it arithmetic-coded; the CPU time the decode check takes for a crafted
-// progressive file of 500 scans, which it ends at its bound; the time and
-// memory the decode check takes for a tiny progressive file that declares
-// 64250 x 64250 pixels; and the time of RepairFile and of the advanced repair
-// on inputs dense in FF bytes, against one read of the same file.
+// progressive and for it arithmetic-coded; the CPU time the decode check
+// takes for a crafted progressive file of 500 scans, which it ends at its
+// bound (with the scan walk beside it); the time and memory the decode
+// check takes for a tiny progressive file that declares 64250 x 64250
+// pixels; and the time of RepairFile and of the advanced repair on inputs
+// dense in FF bytes, against one read of the same file.
 #include "engine/check/decode_check.h"
 #include "engine/run/global_state.h"
 #include "engine/run/jpg_repair.h"
@@ -34,7 +35,6 @@
 #include <algorithm>
 #include <ctime>
 #include <cstdio>
-#include <vector>
 #include <fstream>
 #include <functional>
 #include <limits>
