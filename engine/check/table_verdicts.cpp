@@ -26,7 +26,7 @@ QVector<Verdict>& verdicts()
 QByteArray contentOf(const QString& path)
 {
     QFile file(path);
-    QCryptographicHash digest(QCryptographicHash::Sha256);
+    QCryptographicHash digest(QCryptographicHash::Sha1);
     if (!file.open(QIODevice::ReadOnly) || !digest.addData(&file))
         return {};
     return digest.result();
