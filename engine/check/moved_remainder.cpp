@@ -289,9 +289,9 @@ bool partsAlike(const std::vector<float>& contour, int upperCount, float move)
         && std::fabs(upperMove - lowerMove) <= kPartsApart * std::fabs(move);
 }
 
-// Whether the remainder from the break on is moved: see
-// remainderMoved.
-bool movedFrom(const Borders& b, const Break& at, std::vector<float>& contour)
+// The move of the remainder from the break on, in levels, that the
+// contour shows (see remainderMoved); 0 where it shows none.
+float moveAt(const Borders& b, const Break& at, std::vector<float>& contour)
 {
     const ComponentLevels& c = b.levels;
     const int upper = at.row * c.cellHeight;
@@ -308,27 +308,47 @@ bool movedFrom(const Borders& b, const Break& at, std::vector<float>& contour)
     std::vector<float> work = contour;
     const float move = median(work);
     if (std::fabs(move) < std::max(kLeastMove, kMoveToTexture * at.texture))
-        return false;
-    const qint64 mcus = qint64(c.cellsWide) * c.cellsHigh;
-    const qint64 first = qint64(at.row) * c.cellsWide + at.column;
-    if (double(mcus - first) / double(mcus) * at.weight * double(move) * double(move) < kLeastSquaredError)
-        return false;
+        return 0;
     for (float& step : work)
         step = std::fabs(step - move);
     const float spread = median(work);
     if (spread > kSpreadToTexture * at.texture + kSpreadLevels)
-        return false;
+        return 0;
     // A break near a row's end, or in the first row, shows along one border
     // row alone; further in, along both parts alike.
     const bool upperWhole = !firstRow && at.column < kFewestColumns;
     const bool lowerWhole = firstRow || at.column + kFewestColumns > c.cellsWide;
     if (upperWhole || lowerWhole) {
         if (!pictureGoesOnAcross(b, upperWhole ? upper : lower, c.cellHeight))
-            return false;
+            return 0;
     } else if (!partsAlike(contour, b.wide - split, move)) {
-        return false;
+        return 0;
     }
-    return !flatLevelsStayUnmoved(c, first, int(std::lround(move * 8 / float(c.dcStep))));
+    return move;
+}
+
+// A component's move from MCU `first` (in coding order) on by `levels`,
+// and the squared error it gives the picture.
+struct Move {
+    qint64 first;
+    float levels;
+    double error;
+};
+
+// The move the contour of the break shows by `levels`, weighed by the share
+// of the picture it moves.
+Move moveFrom(const ComponentLevels& c, const Break& at, float levels)
+{
+    const qint64 mcus = qint64(c.cellsWide) * c.cellsHigh;
+    const qint64 first = qint64(at.row) * c.cellsWide + at.column;
+    return Move{first, levels, double(mcus - first) / double(mcus) * at.weight * double(levels) * double(levels)};
+}
+
+// Whether a drawn picture's palette, rather than a move, explains the flat
+// blocks after the move's first MCU (see flatLevelsStayUnmoved).
+bool paletteExplains(const ComponentLevels& c, const Move& move)
+{
+    return flatLevelsStayUnmoved(c, move.first, int(std::lround(move.levels * 8 / float(c.dcStep))));
 }
 
 // A component coded in scans of its own as a frame of that component
@@ -353,11 +373,16 @@ ComponentLevels inCodingOrder(const ComponentLevels& c)
 }
 
 // Whether one component shows a moved remainder, looking at no more than
-// `work` contour steps (counted down).
-bool componentMoved(const ComponentLevels& c, double weight, qint64& work)
+// `work` contour steps (counted down). The moves it shows that are too
+// small to count alone are added to `smaller`, in coding order.
+bool componentMoved(const ComponentLevels& c, double weight, qint64& work, std::vector<Move>& smaller)
 {
-    if (c.codedAlone() && c.hasEdges())
-        return componentMoved(inCodingOrder(c), weight, work);
+    if (c.codedAlone() && c.hasEdges()) {
+        // Its blocks are not the frame's MCUs: its moves add to no other
+        // component's, as damage in its own scans moves it alone.
+        std::vector<Move> ownOrder;
+        return componentMoved(inCodingOrder(c), weight, work, ownOrder);
+    }
     if (!c.hasEdges() || c.cellsWide < 2 * kFewestColumns || c.cellsHigh < 3)
         return false;
     const Borders b(c);
@@ -388,9 +413,56 @@ bool componentMoved(const ComponentLevels& c, double weight, qint64& work)
             work -= b.wide;
             if (work < 0)
                 return false;
-            if (movedFrom(b, Break{row, column, texture, weight}, contour))
+            const Break at{row, column, texture, weight};
+            const float levels = moveAt(b, at, contour);
+            if (levels == 0)
+                continue;
+            const Move move = moveFrom(c, at, levels);
+            if (move.error < kLeastSquaredError)
+                smaller.push_back(move);
+            else if (!paletteExplains(c, move))
                 return true;
         }
+    }
+    return false;
+}
+
+// Whether moves too small to count alone, of several components from one
+// MCU, count together: garbled codes that stay in step can change the DC
+// values of every component at once, and the errors they give the picture
+// add up. Each palette look is counted against `work`.
+bool smallerMovesAddUp(const std::vector<ComponentLevels>& components, const std::vector<std::vector<Move>>& smaller,
+                       qint64& work)
+{
+    struct Part {
+        std::size_t component;
+        const Move* move;
+    };
+    std::vector<Part> parts;
+    for (std::size_t k = 0; k < smaller.size(); ++k) {
+        for (const Move& move : smaller[k])
+            parts.push_back(Part{k, &move});
+    }
+    std::stable_sort(parts.begin(), parts.end(),
+                     [](const Part& a, const Part& b) { return a.move->first < b.move->first; });
+    for (auto group = parts.begin(); group != parts.end();) {
+        const auto end = std::find_if(group, parts.end(),
+                                      [&](const Part& part) { return part.move->first != group->move->first; });
+        const auto addUp = [&](auto counts) {
+            double error = 0;
+            for (auto part = group; part != end; ++part)
+                error += counts(*part) ? part->move->error : 0;
+            return error >= kLeastSquaredError;
+        };
+        if (end - group > 1 && addUp([](const Part&) { return true; })) {
+            for (auto part = group; part != end; ++part)
+                work -= qint64(components[part->component].levels.size());
+            if (work < 0)
+                return false;
+            if (addUp([&](const Part& part) { return !paletteExplains(components[part.component], *part.move); }))
+                return true;
+        }
+        group = end;
     }
     return false;
 }
@@ -403,10 +475,11 @@ bool remainderMoved(const std::vector<ComponentLevels>& components)
     for (const ComponentLevels& c : components)
         blocks += qint64(c.levels.size());
     qint64 work = blocks * kWorkPerBlock;
+    std::vector<std::vector<Move>> smaller(components.size());
     for (std::size_t k = 0; k < components.size(); ++k) {
         const double weight = components.size() == 3 ? kChannelWeights[k] : 1.0;
-        if (componentMoved(components[k], weight, work))
+        if (componentMoved(components[k], weight, work, smaller[k]))
             return true;
     }
-    return false;
+    return smallerMovesAddUp(components, smaller, work);
 }

@@ -17,8 +17,10 @@
 // on both sides and its edges crossing both. So it is from inside the first
 // row, whose moved MCUs have the picture's edge above them: the contour is
 // the top of the next row up to the break, over a few MCUs at least. It
-// counts only where the move alone would take the picture far from what was
-// coded, and not where the flat blocks after it take the levels of a drawn
+// counts only where the move would take the picture far from what was
+// coded, alone or with the moves of the other components from the same MCU
+// (garbled codes that stay in step can change every component's DC value
+// at once), and not where the flat blocks after it take the levels of a drawn
 // picture's palette before it unmoved, as its panels do. Judged on the
 // blocks' values and the frame's grid alone, so every lossless coding of
 // the same picture in the same order gets the same answer. A component

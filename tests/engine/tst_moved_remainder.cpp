@@ -43,6 +43,20 @@ bool pictureAsTheRowSays(const QByteArray& jpeg, const QByteArray& written, bool
     return listed ? quality >= 30 : quality < 30;
 }
 
+// Walks `jpeg` (`written` moved, as the row says) from a file at `path`
+// and checks both verdicts against the row's: listed, or refused as moved.
+void checkVerdicts(const QByteArray& jpeg, const QByteArray& written, const QString& path, bool listed)
+{
+    const ScanEvidence evidence = walkWritten(jpeg, path);
+    QVERIFY2(evidence.walked && !evidence.damaged, "the codes stay in step");
+    double quality = 0;
+    QVERIFY2(pictureAsTheRowSays(jpeg, written, listed, quality),
+             qPrintable(QString("the picture is at %1 dB").arg(quality)));
+
+    QCOMPARE(remainderMoved(evidence.levels), !listed);
+    QCOMPARE(imageDecodes(path, DataEnd::Complete), listed);
+}
+
 } // namespace
 
 class MovedRemainderTest : public QObject {
@@ -52,6 +66,8 @@ private slots:
     void movedComponentCodedAloneFails_data();
     void movedComponentCodedAloneFails();
     void movedRemainderFails();
+    void movesOfComponentsAddUp_data();
+    void movesOfComponentsAddUp();
 };
 
 void MovedRemainderTest::movedRemainderFails_data()
@@ -103,15 +119,7 @@ void MovedRemainderTest::movedRemainderFails()
     if (!recoding.isEmpty())
         jpeg = fixture::jpegtranJpeg(jpeg, recoding);
     QVERIFY2(!jpeg.isEmpty(), "jpegtran recoded the photo");
-    const QString path = QDir::tempPath() + "/moved.jpg";
-    const ScanEvidence evidence = walkWritten(jpeg, path);
-    QVERIFY2(evidence.walked && !evidence.damaged, "the codes stay in step");
-    double quality = 0;
-    QVERIFY2(pictureAsTheRowSays(jpeg, written, listed, quality),
-             qPrintable(QString("the picture is at %1 dB").arg(quality)));
-
-    QCOMPARE(remainderMoved(evidence.levels), !listed);
-    QCOMPARE(imageDecodes(path, DataEnd::Complete), listed);
+    checkVerdicts(jpeg, written, QDir::tempPath() + "/moved.jpg", listed);
 }
 
 void MovedRemainderTest::movedComponentCodedAloneFails_data()
@@ -146,6 +154,50 @@ void MovedRemainderTest::movedComponentCodedAloneFails()
              qPrintable(QString("the picture is at %1 dB").arg(quality)));
 
     QCOMPARE(imageDecodes(path, DataEnd::Complete), listed);
+}
+
+void MovedRemainderTest::movesOfComponentsAddUp_data()
+{
+    QTest::addColumn<QStringList>("recoding"); // jpegtran's options; none: as cjpeg wrote it
+    QTest::addColumn<QVector<int>>("firstMcus"); // of luma, blue and red difference
+    QTest::addColumn<QVector<int>>("levels");    // 0: that component not moved
+    QTest::addColumn<bool>("listed");
+
+    const int inside = 8 * kMcusWide + 11;
+    QTest::newRow("luma moved 6 levels alone") << QStringList() << QVector<int>{inside, 0, 0} << QVector<int>{6, 0, 0}
+                                               << true;
+    QTest::newRow("all three moved from one MCU, each as little")
+        << QStringList() << QVector<int>{inside, inside, inside} << QVector<int>{6, 5, 5} << false;
+    QTest::newRow("the same, progressive")
+        << QStringList({"-progressive"}) << QVector<int>{inside, inside, inside} << QVector<int>{6, 5, 5} << false;
+    QTest::newRow("the same, restart marker every 4 MCUs")
+        << QStringList({"-restart", "4B"}) << QVector<int>{inside, inside, inside} << QVector<int>{6, 5, 5} << false;
+    QTest::newRow("all three moved as little, from MCUs far apart")
+        << QStringList() << QVector<int>{inside, 14 * kMcusWide + 3, 18 * kMcusWide + 20} << QVector<int>{6, 5, 5}
+        << true;
+}
+
+// Garbled codes that stay in step can change the DC values of every
+// component at once: moves too small to count alone count together when
+// they start at one MCU.
+void MovedRemainderTest::movesOfComponentsAddUp()
+{
+    QFETCH(QStringList, recoding);
+    QFETCH(QVector<int>, firstMcus);
+    QFETCH(QVector<int>, levels);
+    QFETCH(bool, listed);
+    const QByteArray written = photo();
+    QVERIFY2(!written.isEmpty(), "cjpeg wrote the photo");
+    QByteArray jpeg = written;
+    for (int component = 0; component < levels.size(); ++component) {
+        if (levels[component] != 0)
+            jpeg = fixture::withDcMovedFrom(jpeg, component, firstMcus[component], levels[component]);
+        QVERIFY2(!jpeg.isEmpty(), "the library recoded the photo");
+    }
+    if (!recoding.isEmpty())
+        jpeg = fixture::jpegtranJpeg(jpeg, recoding);
+    QVERIFY2(!jpeg.isEmpty(), "jpegtran recoded the photo");
+    checkVerdicts(jpeg, written, QDir::tempPath() + "/moved-together.jpg", listed);
 }
 
 QTEST_MAIN(MovedRemainderTest)
