@@ -448,18 +448,19 @@ bool smallerMovesAddUp(const std::vector<ComponentLevels>& components, const std
     for (auto group = parts.begin(); group != parts.end();) {
         const auto end = std::find_if(group, parts.end(),
                                       [&](const Part& part) { return part.move->first != group->move->first; });
-        const auto addUp = [&](auto counts) {
-            double error = 0;
-            for (auto part = group; part != end; ++part)
-                error += counts(*part) ? part->move->error : 0;
-            return error >= kLeastSquaredError;
-        };
-        if (end - group > 1 && addUp([](const Part&) { return true; })) {
+        double error = 0;
+        for (auto part = group; part != end; ++part)
+            error += part->move->error;
+        if (end - group > 1 && error >= kLeastSquaredError) {
             for (auto part = group; part != end; ++part)
                 work -= qint64(components[part->component].levels.size());
             if (work < 0)
                 return false;
-            if (addUp([&](const Part& part) { return !paletteExplains(components[part.component], *part.move); }))
+            for (auto part = group; part != end; ++part) {
+                if (paletteExplains(components[part->component], *part->move))
+                    error -= part->move->error;
+            }
+            if (error >= kLeastSquaredError)
                 return true;
         }
         group = end;
