@@ -25,6 +25,10 @@ struct ComponentLevels {
     // the MCUs' padding); 0 otherwise.
     int codedWide = 0;
     int codedHigh = 0;
+    // How its first DC scan coded the values: the low bits it left to later
+    // scans, and its restart interval in that scan's MCUs (0: none).
+    int dcShift = 0;
+    qint64 restartInterval = 0;
     std::vector<qint32> levels; // rows of cellsWide x cellWidth blocks
     // Of the frame's blocks, on the same grid: the step of the picture at
     // each block's top border beyond its slope there (its top edge less the

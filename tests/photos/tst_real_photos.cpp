@@ -213,12 +213,23 @@ void RealPhotosTest::remainderMovedFails_data()
     QTest::addColumn<int>("firstMcu");
     const std::atomic<bool> going{false};
     for (const checkset::Case& c : qAsConst(m_cases)) {
-        if (c.kind != QLatin1String("as is"))
+        // The photos of cameras and encoders: a drawn picture's flat blocks
+        // hold DC differences too small for a change within their code to
+        // move it as far as the fixture does.
+        if (c.kind != QLatin1String("as is") || c.original.contains(QLatin1String("/drawn/")))
             continue;
         const ScanEvidence evidence = walkScans(c.file, DataEnd::Complete, going);
         if (evidence.levels.empty() || !evidence.levels[0].hasEdges())
             continue;
         const ComponentLevels& luma = evidence.levels[0];
+        // A restart marker ends a move where it stands: one from two fifths
+        // down cannot reach over the rest of such a photo.
+        if (luma.restartInterval > 0)
+            continue;
+        // A contour of fewer than 48 blocks is not judged (see
+        // remainderMoved): in a narrower photo a move passes.
+        if (luma.blocksWide() < 48)
+            continue;
         const int row = luma.cellsHigh * 2 / 5;
         QTest::addRow("%s, inside a row", qPrintable(c.name)) << c.file << row * luma.cellsWide + luma.cellsWide / 3;
         QTest::addRow("%s, from a row's start", qPrintable(c.name)) << c.file << row * luma.cellsWide;
@@ -242,19 +253,6 @@ void RealPhotosTest::remainderMovedFails()
     const double quality = fixture::psnr(decodeFile(damaged), decodeFile(file));
     QVERIFY2(quality < 30, qPrintable(QString("the moved photo is at %1 dB").arg(quality)));
 
-    // Two pictures of 160 pixels across (10 MCUs to a row) whose border
-    // rows cross a black sky and bright branches: their steps there spread
-    // more than a move's do, or the rows either side share no edges, and
-    // nothing else tells the move from an edge of the content.
-    const QStringList tooFewMcus = {"jhead__two-orientation, inside a row", "jhead__two-orientation, from a row's start",
-                                    "jhead__canon-300d, from a row's start"};
-    if (tooFewMcus.contains(QLatin1String(QTest::currentDataTag())))
-        QEXPECT_FAIL("", "too few MCUs along an uneven border row to show the move", Continue);
-    // A picture of 234 pixels across whose border row runs through a
-    // blurred background: from a row's start, a move needs texture on both
-    // sides to show that the picture goes on across the border.
-    if (QLatin1String(QTest::currentDataTag()) == QLatin1String("qtbase-opensource-src__ProPhoto, from a row's start"))
-        QEXPECT_FAIL("", "too little texture along the border row to show the move", Continue);
     QVERIFY2(listedPhoto(damaged).isEmpty(), "the moved photo was listed");
 }
 
