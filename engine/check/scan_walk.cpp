@@ -636,6 +636,12 @@ bool ScanWalk::intervalEndsRight(EntropyReader& reader, const Scan& scan, qint64
     // codes before them.
     if (startsNextScan(code))
         return false;
+    // Bytes added after a scan was written follow the padding of the byte
+    // its last MCU ended in. Codes that run on from the last MCU without
+    // that padding are the scan's own: damage before them put the codes out
+    // of step and back in, with fewer bits to the frame's MCUs.
+    if (!rest.padded)
+        return false;
     // Bytes between a progressive image's last scan and its end are left
     // over from its writing; after the last MCU of sequential data nothing
     // tells whether they were added or left by damage that shortened the

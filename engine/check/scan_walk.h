@@ -75,10 +75,10 @@ struct ScanEvidence {
     bool confined = true;
     // The largest share, over the scans, of MCUs in damaged intervals.
     double damagedShare = 0;
-    // Bytes other than zeros after the last MCU of a sequential scan that
-    // do not read on as its MCUs (those that do are damage): the data hold
-    // more than the frame's MCUs, which damage or a harmless addition
-    // leaves alike.
+    // Bytes other than zeros after the last MCU of a sequential scan and the
+    // padding of its byte that do not read on as its MCUs (codes without
+    // that padding, or that do, are damage): the data hold more than the
+    // frame's MCUs, which damage or a harmless addition leaves alike.
     bool strayBytesAtEnd = false;
     // Whether the data ran out at the end of a file cut short: what they
     // gave up to there was read, and the rest of the picture is missing.
