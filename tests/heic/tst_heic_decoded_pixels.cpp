@@ -8,9 +8,9 @@
 
 // The work of the rebuilt-photo check and of its decode by libheif grows
 // with the pixels they decode, not with the file's bytes: a grid that repeats one
-// coded tile in every cell declares many pixels in a few kilobytes. Up to a
-// 16-megapixel photo's pixels are always decoded; beyond them, only what
-// the file could hold as a photo's data does.
+// coded tile in every cell declares many pixels in a few kilobytes. Up to
+// 4 megapixels are always decoded; beyond them, only what the file could
+// hold as a photo's data does.
 class HeicDecodedPixelsTest : public QObject {
     Q_OBJECT
 private slots:
@@ -24,7 +24,7 @@ private:
 
 namespace {
 
-constexpr int kTileSide = 256;
+constexpr int kTileSide = 128;
 
 } // namespace
 
@@ -40,10 +40,10 @@ void HeicDecodedPixelsTest::repeatedTileGridIsDecodedUpToItsBytes_data()
     QTest::addColumn<int>("columns");
     QTest::addColumn<int>("rows");
     QTest::addColumn<bool>("decoded");
-    // 256 tiles of 256 x 256 pixels are the pixels always decoded; with the
+    // 256 tiles of 128 x 128 pixels are the pixels always decoded; with the
     // grid's own item, 240 tiles stay within them.
-    QTest::newRow("15 x 16 tiles, 15.7 megapixels: decoded") << 15 << 16 << true;
-    QTest::newRow("17 x 16 tiles, 17.8 megapixels: not decoded") << 17 << 16 << false;
+    QTest::newRow("15 x 16 tiles, 3.9 megapixels: decoded") << 15 << 16 << true;
+    QTest::newRow("17 x 16 tiles, 4.5 megapixels: not decoded") << 17 << 16 << false;
 }
 
 void HeicDecodedPixelsTest::repeatedTileGridIsDecodedUpToItsBytes()
