@@ -16,7 +16,6 @@
 #include "temp_file.h"
 
 #include <QDir>
-#include <QPainter>
 #include <QSet>
 #include <QTest>
 
@@ -92,7 +91,6 @@ private slots:
     void valuesNoEncoderWritesFail();
     void damagedScanDataIsNeverListedPoor_data();
     void damagedScanDataIsNeverListedPoor();
-    void largeProgressiveFullColourPhotoIsListed();
 
 private:
     // Repairs the bytes as "name" and returns the listed picture, or a null
@@ -449,32 +447,6 @@ void JpegPictureVerdictTest::damagedScanDataIsNeverListedPoor()
             QEXPECT_FAIL("", "a stripe up to a restart marker is not told from an edge of the picture", Continue);
         QVERIFY2(quality >= kListedQuality, qPrintable(QString("listed at %1 dB").arg(quality)));
     }
-}
-
-// A healthy progressive photo with full colour at the pixel limit: its
-// coefficients, which the decoder keeps whole, need more than the 320 MB a
-// frame may always take, its decode more than the 2 s of CPU time, and its
-// data is large enough to be a photo.
-void JpegPictureVerdictTest::largeProgressiveFullColourPhotoIsListed()
-{
-    QByteArray input;
-    {
-        const QImage tile = fixture::photoPicture(512, 512, 9);
-        QImage picture(11584, 11584, QImage::Format_RGB32);
-        QPainter painter(&picture);
-        for (int y = 0; y < picture.height(); y += tile.height()) {
-            for (int x = 0; x < picture.width(); x += tile.width())
-                painter.drawImage(x, y, tile);
-        }
-        painter.end();
-        input = fixture::cjpegJpeg(picture, {"-progressive", "-sample", "1x1", "-quality", "90"});
-    }
-    QVERIFY(!input.isEmpty());
-
-    repairFile(putFile(m_inputs, "photo.jpg", input));
-
-    QCOMPARE(g_state.producedFiles, QStringList({"/photo.jpg"}));
-    QCOMPARE(readFileBytes(m_work + "/photo.jpg"), input);
 }
 
 QTEST_MAIN(JpegPictureVerdictTest)

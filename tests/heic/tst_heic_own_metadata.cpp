@@ -15,7 +15,8 @@
 // their bytes survive, found through its surviving item boxes or by the Exif
 // block's own marker in the data, and never the sample's. The photos are
 // grids of tiles that heif-enc coded, whose Exif items hold the Exif blocks
-// of two real camera photos; libheif and exiftool read the rebuilt files.
+// of two cameras as exiftool writes them; libheif and exiftool read the
+// rebuilt files.
 class HeicOwnMetadataTest : public QObject {
     Q_OBJECT
 private slots:
@@ -37,8 +38,8 @@ namespace {
 using O = HeicBoxLayout;
 
 // The damaged photo's Exif comes from one camera, the sample's from another.
-const char* const kOwnCamera = "exiv2__exiv2-nikon-d70.jpg";
-const char* const kSampleCamera = "jhead__canon-300d.jpg";
+const CameraExif& kOwnCamera = kNikonD70;
+const CameraExif& kSampleCamera = kCanon300D;
 const char* const kOwnTags = "NIKON CORPORATION|NIKON D70|2004:03:30 10:43:46";
 
 const QByteArray kXmp = QByteArrayLiteral(
@@ -100,9 +101,10 @@ QImage picturePixels(O order, int picture)
 
 void HeicOwnMetadataTest::initTestCase()
 {
-    m_ownExif = cameraExifItem(kOwnCamera);
-    m_sampleExif = cameraExifItem(kSampleCamera);
-    QVERIFY2(!m_ownExif.isEmpty() && !m_sampleExif.isEmpty(), "a camera photo holds no Exif segment");
+    QString error;
+    m_ownExif = cameraExifItem(kOwnCamera, &error);
+    m_sampleExif = cameraExifItem(kSampleCamera, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
 void HeicOwnMetadataTest::init()
