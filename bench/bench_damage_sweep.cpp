@@ -7,7 +7,8 @@
 // With "--cases FOLDER" it runs the check set of real photos instead (made
 // there by ../shared/photos/make-cases unless FOLDER holds one): counts per
 // kind of damage, the healthy cases listed identical, and the changed
-// quantization values mended; the cases off their goal are named.
+// quantization values mended; the cases off their goal are named, with the
+// listed photo's PSNR against the original.
 
 #include "check_set.h"
 #include "engine/run/global_state.h"
@@ -47,23 +48,29 @@ QImage repaired(const QString& inputs, const QString& work, const QByteArray& by
                                                         : QImage();
 }
 
-// What the repair gave for one case of the check set.
+// What the repair gave for one case of the check set, and the listed
+// photo's PSNR against the original where it differs from it.
 enum class Outcome { Identical, Good, Poor, Failed };
 
-Outcome outcomeOf(const checkset::Case& c)
+struct Result {
+    Outcome outcome = Outcome::Failed;
+    double psnr = 0.0;
+};
+
+Result outcomeOf(const checkset::Case& c)
 {
     const QString listed = repairrun::listedPhoto(c.file);
     if (listed.isEmpty())
-        return Outcome::Failed;
+        return {};
     const QImage out = repairrun::decodeFile(listed);
     const QImage original = repairrun::decodeFile(c.original);
     if (out == original)
-        return Outcome::Identical;
-    if (c.expect == QLatin1String("dqt-mended")) {
-        const double damaged = fixture::psnr(repairrun::decodeFile(c.file), original);
-        return fixture::psnr(out, original) >= damaged ? Outcome::Good : Outcome::Poor;
-    }
-    return fixture::psnr(out, original) >= kListedQuality ? Outcome::Good : Outcome::Poor;
+        return {Outcome::Identical, 0.0};
+    const double psnr = fixture::psnr(out, original);
+    const double goal = c.expect == QLatin1String("dqt-mended")
+                            ? fixture::psnr(repairrun::decodeFile(c.file), original)
+                            : kListedQuality;
+    return {psnr >= goal ? Outcome::Good : Outcome::Poor, psnr};
 }
 
 // Whether an outcome misses what the case expects.
@@ -90,11 +97,15 @@ int runCheckSet(const QString& folder)
     QMap<QString, std::array<int, 4>> counts; // per kind: identical, >= 30 dB, below, failed
     int off = 0;
     for (const checkset::Case& c : qAsConst(cases)) {
-        const Outcome outcome = outcomeOf(c);
-        ++counts[c.kind][std::size_t(outcome)];
-        if (offGoal(c, outcome)) {
+        const Result result = outcomeOf(c);
+        ++counts[c.kind][std::size_t(result.outcome)];
+        if (offGoal(c, result.outcome)) {
             ++off;
-            std::printf("  off goal: %s (%s)\n", qPrintable(c.name), qPrintable(c.kind));
+            std::printf("  off goal: %s (%s)", qPrintable(c.name), qPrintable(c.kind));
+            if (result.outcome == Outcome::Failed)
+                std::printf(" failed\n");
+            else
+                std::printf(" listed at %.1f dB\n", result.psnr);
         }
     }
     std::printf("check set of %d cases (%s):\n", int(cases.size()), qPrintable(folder));
