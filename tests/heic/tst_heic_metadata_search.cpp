@@ -325,43 +325,56 @@ void HeicMetadataSearchTest::rebuiltImageSizeIsGridSize_data()
 {
     QTest::addColumn<int>("order");
     QTest::addColumn<bool>("withSample");
+    QTest::addColumn<bool>("locationsLost");
     QTest::addColumn<int>("thumbnails"); // the rebuilt photo's
     for (const O order : {O::MetaFirst, O::MdatFirst}) {
         const char* name = order == O::MetaFirst ? "meta-first" : "mdat-first";
-        QTest::addRow("%s, without a sample: the photo's thumbnail kept", name) << int(order) << false << 1;
-        QTest::addRow("%s, with a sample: no thumbnail, nor its properties", name) << int(order) << true << 0;
+        for (const bool withSample : {false, true}) {
+            const char* run = withSample ? "with a sample" : "without a sample";
+            QTest::addRow("%s, %s: the photo's thumbnail kept", name, run) << int(order) << withSample << false << 1;
+            QTest::addRow("%s, %s, item locations lost: no thumbnail, nor its properties", name, run)
+                << int(order) << withSample << true << 0;
+        }
     }
 }
 
 // A grid of 8 x 6 tiles of 128 pixels, 1024 x 768, with a thumbnail of
-// 64 x 64: exiftool reports the grid's size alone.
+// 64 x 64: the rebuilt photo keeps the thumbnail where its data and
+// properties survive, and exiftool reports the grid's size alone.
 void HeicMetadataSearchTest::rebuiltImageSizeIsGridSize()
 {
     QFETCH(int, order);
     QFETCH(bool, withSample);
+    QFETCH(bool, locationsLost);
     QFETCH(int, thumbnails);
     HeicGridShape shape;
     shape.tile = 128;
     const HeicPhoto photo = makeHeicPhoto(O(order), 1, shape, {"Exif", craftedExifItem(kOwnMake, kModel)});
     QVERIFY2(photo.error.isEmpty(), qPrintable(photo.error));
-    const QByteArray bytes = withSample ? withStartZeroed(photo.bytes, O(order))
-                                        : withPayloadZeroed(withPayloadZeroed(photo.bytes, "hdlr", 12), "ftyp", 8);
+    const QByteArray located = locationsLost ? withPayloadZeroed(photo.bytes, "iloc", 12) : photo.bytes;
+    const FoundBox iloc = findBox(photo.bytes, "iloc");
+    QCOMPARE(located.contains(photo.bytes.mid(iloc.start + 12, iloc.size - 12)), !locationsLost);
+    const QByteArray bytes = withSample ? withStartZeroed(located, O(order))
+                                        : withPayloadZeroed(withPayloadZeroed(located, "hdlr", 12), "ftyp", 8);
     const QString path = writeHeicFixture(QStringLiteral("IMG_22.HEIC"), bytes);
     QVERIFY2(decodeHeicInProcess(path).isNull(), "the damage leaves a photo libheif opens");
-    QCOMPARE(heicMetadataBlocks(writeHeicFixture(QStringLiteral("original.heic"), photo.bytes)).thumbnails, 1);
+    const HeicMetadataBlocks original = heicMetadataBlocks(writeHeicFixture(QStringLiteral("original.heic"), photo.bytes));
+    QVERIFY(original.thumbnails == 1 && original.thumbnail.size() == QSize(64, 64));
 
     const QString rebuilt = withSample ? rebuildWithSample(path, O(order), shape).path : rebuildWithoutSample(path);
     QVERIFY2(!rebuilt.isEmpty(), "the rebuilt photo is not listed");
-    QCOMPARE(heicMetadataBlocks(rebuilt).thumbnails, thumbnails);
+    const HeicMetadataBlocks found = heicMetadataBlocks(rebuilt);
+    QCOMPARE(found.thumbnails, thumbnails);
+    QCOMPARE(found.thumbnail, thumbnails == 1 ? original.thumbnail : QImage());
     QString error;
     const QStringList sizes = QString::fromUtf8(programOutput(QStringLiteral("exiftool"),
         {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-ImageSize"), QStringLiteral("-ImageWidth"),
-         rebuilt}, &error)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+         QStringLiteral("-Warning"), rebuilt}, &error)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QCOMPARE(sizes.filter(QRegularExpression(QStringLiteral("^ImageWidth\\s*: 1024$"))).size(), 1);
     QCOMPARE(sizes.filter(QStringLiteral("ImageWidth")).size(), 1);
     QCOMPARE(sizes.filter(QRegularExpression(QStringLiteral("^ImageSize\\s*: 1024x768$"))).size(), 1);
-    QCOMPARE(sizes.size(), 2);
+    QVERIFY2(sizes.size() == 2, qPrintable(sizes.join(QLatin1Char('\n'))));
 }
 
 void HeicMetadataSearchTest::xmpFoundByItsPacket_data()

@@ -662,16 +662,12 @@ HevcCodedImage encodeWavefrontImage(int picture, QSize size, QString* error)
     return coded.isEmpty() ? HevcCodedImage() : coded.first();
 }
 
-QImage decodeHeicInProcess(const QString& path)
+QImage decodeHeicHandle(heif_image_handle* handle)
 {
-    heif_context* context = heif_context_alloc();
-    heif_image_handle* handle = nullptr;
     heif_image* image = nullptr;
     QImage out;
-    if (heif_context_read_from_file(context, QFile::encodeName(path).constData(), nullptr).code == heif_error_Ok
-        && heif_context_get_primary_image_handle(context, &handle).code == heif_error_Ok
-        && heif_decode_image(handle, &image, heif_colorspace_RGB, heif_chroma_interleaved_RGB, nullptr).code
-            == heif_error_Ok) {
+    if (heif_decode_image(handle, &image, heif_colorspace_RGB, heif_chroma_interleaved_RGB, nullptr).code
+        == heif_error_Ok) {
         int stride = 0;
         const uint8_t* pixels = heif_image_get_plane_readonly(image, heif_channel_interleaved, &stride);
         const int width = heif_image_get_width(image, heif_channel_interleaved);
@@ -680,6 +676,17 @@ QImage decodeHeicInProcess(const QString& path)
     }
     if (image)
         heif_image_release(image);
+    return out;
+}
+
+QImage decodeHeicInProcess(const QString& path)
+{
+    heif_context* context = heif_context_alloc();
+    heif_image_handle* handle = nullptr;
+    QImage out;
+    if (heif_context_read_from_file(context, QFile::encodeName(path).constData(), nullptr).code == heif_error_Ok
+        && heif_context_get_primary_image_handle(context, &handle).code == heif_error_Ok)
+        out = decodeHeicHandle(handle);
     if (handle)
         heif_image_handle_release(handle);
     heif_context_free(context);

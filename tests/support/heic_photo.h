@@ -83,6 +83,11 @@ HevcCodedImage encodeWavefrontImage(int picture, QSize size, QString* error);
 // image when libheif refuses the file.
 QImage decodeHeicInProcess(const QString& path);
 
+// One image of an open file decoded by libheif to 8-bit RGB; a null image
+// when it does not decode.
+struct heif_image_handle;
+QImage decodeHeicHandle(heif_image_handle* handle);
+
 // The primary image as heif-convert writes it to a PNG; a null image when it
 // fails (error says why).
 QImage decodeHeicWithConverter(const QString& path, QString* error);
