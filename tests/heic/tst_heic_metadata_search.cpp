@@ -1,3 +1,4 @@
+#include "check_set.h"
 #include "crafted_exif.h"
 #include "engine/file_io/file_window.h"
 #include "engine/run/global_state.h"
@@ -13,6 +14,7 @@
 #include "program_output.h"
 #include "temp_file.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -48,6 +50,8 @@ private slots:
     void sampleWithoutThumbnailAndExifFits();
     void cameraLikeSceneConfirmsItsGrid_data();
     void cameraLikeSceneConfirmsItsGrid();
+    void realPictureConfirmsItsGrid_data();
+    void realPictureConfirmsItsGrid();
 };
 
 namespace {
@@ -544,6 +548,47 @@ void HeicMetadataSearchTest::cameraLikeSceneConfirmsItsGrid()
     const QString originalPath = writeHeicFixture(QStringLiteral("original.heic"), original);
     const QString path = writeHeicFixture(QStringLiteral("IMG_25.HEIC"),
                                           withDescriptionDamaged(original, O::MetaFirst, QStringLiteral("meta zeroed")));
+    const QString sample = writeHeicFixture(QStringLiteral("sample.HEIC"), madeHeicPhoto(O::MetaFirst, 2, shape));
+    checkSampleRepair(repairWithSample(path, sample), true, originalPath);
+}
+
+void HeicMetadataSearchTest::realPictureConfirmsItsGrid_data()
+{
+    QTest::addColumn<QString>("picture"); // empty where the shared photos are absent
+    QTest::addColumn<HeicGridShape>("shape");
+    if (!checkset::photosExist()) {
+        QTest::newRow("no shared photos") << QString() << HeicGridShape();
+        return;
+    }
+    const QDir folder(checkset::photosFolder() + QStringLiteral("/camera"));
+    const QStringList pictures
+        = folder.entryList({QStringLiteral("*.jpg"), QStringLiteral("*.JPG")}, QDir::Files, QDir::Name);
+    for (const QString& picture : pictures) {
+        for (const QSize grid : {QSize(8, 6), QSize(6, 8)}) {
+            HeicGridShape shape;
+            shape.columns = grid.width();
+            shape.rows = grid.height();
+            QTest::addRow("%s, %dx%d of 64: listed, the original's pixels", qPrintable(picture), grid.width(),
+                          grid.height()) << folder.filePath(picture) << shape;
+        }
+    }
+}
+
+// Where nothing of the photo's description survives, the seams of its
+// tiles confirm a sample of its own grid for real photos.
+void HeicMetadataSearchTest::realPictureConfirmsItsGrid()
+{
+    QFETCH(QString, picture);
+    QFETCH(HeicGridShape, shape);
+    if (picture.isEmpty())
+        QSKIP("the shared photos are absent beside the project");
+    const QImage image(picture);
+    QVERIFY2(!image.isNull(), qPrintable(picture));
+    const HeicPhoto photo = makeHeicPhotoOf(O::MetaFirst, image, shape);
+    QVERIFY2(photo.error.isEmpty(), qPrintable(photo.error));
+    const QString originalPath = writeHeicFixture(QStringLiteral("original.heic"), photo.bytes);
+    const QString path = writeHeicFixture(QStringLiteral("IMG_26.HEIC"),
+                                          withDescriptionDamaged(photo.bytes, O::MetaFirst, QStringLiteral("meta zeroed")));
     const QString sample = writeHeicFixture(QStringLiteral("sample.HEIC"), madeHeicPhoto(O::MetaFirst, 2, shape));
     checkSampleRepair(repairWithSample(path, sample), true, originalPath);
 }

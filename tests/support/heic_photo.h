@@ -67,6 +67,10 @@ struct HeicMetadataItem {
 HeicPhoto makeHeicPhoto(HeicBoxLayout order, int picture, const HeicGridShape& shape,
                         const HeicMetadataItem& metadata);
 
+// The photo of a given picture, scaled to cover the grid and cropped to it
+// about its centre.
+HeicPhoto makeHeicPhotoOf(HeicBoxLayout order, const QImage& picture, const HeicGridShape& shape);
+
 // One picture as heif-enc codes it: its HEVC configuration box and its
 // item data (length-prefixed NAL units).
 struct HevcCodedImage {
