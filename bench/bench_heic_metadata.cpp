@@ -1,8 +1,9 @@
 // The search of a damaged HEIC for its own Exif and XMP on crafted files
-// (tens of thousands of Exif item entries, one 16 MB block named by many
-// entries, 200 MB of Exif markers after the data): its CPU time and peak
-// memory against one libheif decode of the photo in the same run. Targets:
-// within 6 s of CPU and 300 MB for any file.
+// (thousands and tens of thousands of Exif item entries, one 16 MB block
+// named by 40 entries, item boxes of thousands of Exif entries inside a
+// padding box after the data, 200 MB of Exif markers after the data): its
+// CPU time and peak memory against one libheif decode of the photo in the
+// same run, and against the goals of 6 s of CPU and 300 MB for any file.
 
 #include "crafted_exif.h"
 #include "engine/file_io/file_window.h"
@@ -27,6 +28,8 @@ namespace {
 
 constexpr quint32 kExifItem = 51;
 constexpr int kMarkerFlood = 200 << 20;
+constexpr double kCpuGoalMs = 6000;
+constexpr double kPeakGoalKb = 300 * 1024;
 
 void setBe(QByteArray& bytes, int pos, quint32 value, int width)
 {
@@ -114,6 +117,13 @@ bool search(const QString& path, const QByteArray& own)
     return found;
 }
 
+// The photo followed by a padding box that holds the meta box of `crafted`.
+QByteArray withMetaInPadding(const QByteArray& photo, const QByteArray& crafted)
+{
+    const FoundBox meta = findBox(crafted, "meta");
+    return photo + isoBox("free", crafted.mid(meta.start, meta.size));
+}
+
 bool writeFile(const QString& path, const QByteArray& bytes)
 {
     QFile out(path);
@@ -149,6 +159,8 @@ int main()
         {"4,000 more Exif entries", [&] { return withExtraExifEntries(photo.bytes, 4000); }, small},
         {"64,536 more Exif entries", [&] { return withExtraExifEntries(photo.bytes, 64536 - 52); }, small},
         {"16 MB block named by 40 entries", [&] { return withExtraExifEntries(largePhoto.bytes, 40); }, large},
+        {"item boxes of 4,000 more Exif entries in a padding box after the data",
+         [&] { return withMetaInPadding(photo.bytes, withExtraExifEntries(photo.bytes, 4000)); }, small},
         {"200 MB of Exif markers after the data",
          [&] { return photo.bytes + QByteArray("Exif\0\0MM\0*\0\0\0\x08", 14).repeated(kMarkerFlood / 14); },
          small},
@@ -162,10 +174,11 @@ int main()
         all = all && cost.ok;
         std::printf("bench_heic_metadata: %s (%lld bytes), own Exif found %d\n", file.name,
                     QFileInfo(path).size(), int(cost.ok));
-        std::printf("  search: %.1f ms CPU (target <= 6000), peak %ld kB (target <= 307200)\n", cost.cpuMs,
-                    cost.peakKb);
+        std::printf("  search: %.1f ms CPU, peak %ld kB\n", cost.cpuMs, cost.peakKb);
         std::printf("  ratio search/decode CPU: %.3f, peak: %.3f\n", cost.cpuMs / std::max(decode.cpuMs, 1e-3),
                     double(cost.peakKb) / std::max(decode.peakKb, 1L));
+        std::printf("  ratio search/goal CPU: %.3f (target <= 1, goal 6 s), peak: %.3f (target <= 1, goal 300 MB)\n",
+                    cost.cpuMs / kCpuGoalMs, double(cost.peakKb) / kPeakGoalKb);
     }
     return all ? 0 : 1;
 }

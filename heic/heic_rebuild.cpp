@@ -256,12 +256,10 @@ bool stateStopRequested()
     return g_state.stopRequested.load(std::memory_order_relaxed) != 0;
 }
 
-// The damaged file's own Exif and XMP and, when it is also the source of
-// the item boxes (whose entry and references for it the rebuilt file then
-// keeps), its own thumbnail, numbered after the items of the plan. None on
-// a stop.
-std::optional<RebuiltMetadata> ownItems(const ItemBoxes& boxes, const IlocPlan& plan, quint32 primary,
-                                        bool sourceIsDamaged)
+// The damaged file's own thumbnail, Exif and XMP, numbered after the items
+// of the plan; the thumbnail's properties are added to `iprp`, the rebuilt
+// file's. None on a stop.
+std::optional<RebuiltMetadata> ownItems(const IlocPlan& plan, quint32 primary, const QByteArray& iprp)
 {
     FileWindow damaged(g_state.heicFile);
     const std::optional<SurvivingDescription> description = readSurvivingDescription(damaged, stateStopRequested);
@@ -270,13 +268,8 @@ std::optional<RebuiltMetadata> ownItems(const ItemBoxes& boxes, const IlocPlan& 
     const std::optional<QVector<OwnMetadataItem>> own = readOwnMetadata(damaged, *description, stateStopRequested);
     if (!own || stateStopRequested())
         return std::nullopt;
-    const bool sameBoxes = sourceIsDamaged && boxes.iinf == description->iinf && boxes.iref == description->iref
-        && description->primary == primary;
-    OwnThumbnail thumbnail = sameBoxes ? readOwnThumbnail(damaged, *description) : OwnThumbnail();
-    if (thumbnail.id > 0xFFFF) // past the 16-bit item numbers of the new iloc box
-        thumbnail = OwnThumbnail();
-    const quint32 lastItem = qMax(quint32(qMax(plan.tiles, plan.gridId)), thumbnail.id);
-    return RebuiltMetadata(*own, thumbnail, lastItem + 1, primary);
+    const quint32 firstId = quint32(qMax(plan.tiles, plan.gridId)) + 1;
+    return RebuiltMetadata(*own, readOwnThumbnail(damaged, *description), firstId, primary, iprp);
 }
 
 // Writes the new ftyp and meta boxes into the open output, taking the item
@@ -326,19 +319,20 @@ bool writeContainer(jpg_repair& repair, FILE* source, int* iinfDistance,
     if (remnants)
         boxes.iprp = iprpWithKeptConfigs(withDamagedOrientation(boxes.iprp, *remnants, *primary),
                                          remnants->configs);
-    // The damaged file's own Exif and XMP, never the sample's, describe the
-    // photo, and its own thumbnail where the source is the damaged file.
-    const std::optional<RebuiltMetadata> metadata = ownItems(boxes, plan, *primary, remnants == nullptr);
+    // The meta box: the header template, the source's item boxes reduced to
+    // its tiles and grid, and the new iloc box; the media data follows in an
+    // mdat box whose size the data copy completes.
+    const KeptItems kept{plan.tiles, plan.gridId};
+    const QByteArray iprp = iprpWithItems(boxes.iprp, kept);
+    // The damaged file's own thumbnail, Exif and XMP, never the sample's,
+    // describe the photo.
+    const std::optional<RebuiltMetadata> metadata = ownItems(plan, *primary, iprp);
     if (!metadata)
         return false;
-    // The meta box: the header template, the source's item boxes reduced to
-    // the items this file holds, and the new iloc box; the media data follows
-    // in an mdat box whose size the data copy completes.
-    const KeptItems kept{plan.tiles, plan.gridId, metadata->thumbnailId()};
     QByteArray metaBody = metaHeader(*order, iinfDistance, *primary);
     metaBody += metadata->withEntries(iinfWithItems(boxes.iinf, kept))
         + metadata->withReferences(irefWithItems(boxes.iref, kept))
-        + iprpWithUsedProperties(iprpWithItems(boxes.iprp, kept)) + boxes.idat;
+        + iprpWithUsedProperties(metadata->withProperties(iprp)) + boxes.idat;
     const quint32 metaSize = quint32(4 + metaBody.size()) + ilocBoxSize(plan) + metadata->ilocEntriesSize();
     const QByteArray metadataMdat = metadata->mdat();
     const quint32 metadataStart = quint32(sizeof kFtyp) + metaSize;

@@ -135,33 +135,41 @@ QByteArray iprpWithItems(const QByteArray& iprp, const KeptItems& kept)
 
 namespace {
 
-// The property indices (from 1) of an ipma box's associations, in order,
-// each with its essential bit; none when an entry runs past the box.
-struct Associations {
+// The entries of an ipma box: each item with its property associations
+// (indices from 1, each with its essential bit), in order; not readable
+// when an entry runs past the box or bytes follow the last.
+struct IpmaEntries {
     bool readable = false;
+    int idSize = 2;
     int indexSize = 1;
-    QVector<quint32> indices;
+    QVector<quint32> items;
+    QVector<QVector<quint32>> associations;
+    quint32 indexMask() const { return indexSize == 2 ? 0x7FFF : 0x7F; }
 };
 
-Associations associationsOf(const QByteArray& ipma)
+constexpr int kIpmaEntriesAt = kFullHeader + 4;
+
+IpmaEntries ipmaEntries(const QByteArray& ipma)
 {
-    constexpr int kEntriesAt = kFullHeader + 4;
-    Associations found;
-    if (!isFullBox(ipma, kEntriesAt))
+    IpmaEntries found;
+    if (!isFullBox(ipma, kIpmaEntriesAt))
         return found;
-    const int idSize = quint8(ipma[8]) < 1 ? 2 : 4;
+    found.idSize = quint8(ipma[8]) < 1 ? 2 : 4;
     found.indexSize = (quint8(ipma[11]) & 1) != 0 ? 2 : 1;
     const quint32 entries = readBigEndian(ipma, kFullHeader, 4);
-    int pos = kEntriesAt;
+    int pos = kIpmaEntriesAt;
     for (quint32 i = 0; i < entries; ++i) {
-        if (pos + idSize + 1 > ipma.size())
+        if (pos + found.idSize + 1 > ipma.size())
             return found;
-        const int count = quint8(ipma[pos + idSize]);
-        pos += idSize + 1;
+        const int count = quint8(ipma[pos + found.idSize]);
+        found.items.append(readBigEndian(ipma, pos, found.idSize));
+        pos += found.idSize + 1;
         if (pos + count * found.indexSize > ipma.size())
             return found;
+        QVector<quint32> associations;
         for (int a = 0; a < count; ++a, pos += found.indexSize)
-            found.indices.append(readBigEndian(ipma, pos, found.indexSize));
+            associations.append(readBigEndian(ipma, pos, found.indexSize));
+        found.associations.append(associations);
     }
     found.readable = pos == ipma.size();
     return found;
@@ -169,48 +177,71 @@ Associations associationsOf(const QByteArray& ipma)
 
 // The ipma box with each association's index replaced by `renumbered`'s
 // entry for it, the essential bit kept.
-QByteArray ipmaRenumbered(QByteArray ipma, const Associations& associations, const QVector<int>& renumbered)
+QByteArray ipmaRenumbered(QByteArray ipma, const IpmaEntries& entries, const QVector<int>& renumbered)
 {
-    const int idSize = quint8(ipma[8]) < 1 ? 2 : 4;
-    const quint32 indexMask = associations.indexSize == 2 ? 0x7FFF : 0x7F;
-    int pos = kFullHeader + 4;
-    int next = 0;
-    while (next < associations.indices.size()) {
-        const int count = quint8(ipma[pos + idSize]);
-        pos += idSize + 1;
-        for (int a = 0; a < count; ++a, ++next, pos += associations.indexSize) {
-            const quint32 association = associations.indices[next];
+    const quint32 indexMask = entries.indexMask();
+    int pos = kIpmaEntriesAt;
+    for (const QVector<quint32>& associations : entries.associations) {
+        pos += entries.idSize + 1;
+        for (const quint32 association : associations) {
             const quint32 index = association & indexMask;
             setBigEndian(ipma, pos, (association & ~indexMask) | quint32(renumbered.value(int(index))),
-                         associations.indexSize);
+                         entries.indexSize);
+            pos += entries.indexSize;
         }
     }
     return ipma;
+}
+
+// The properties of a whole iprp box's ipco box, which they fill to its
+// end; none otherwise.
+QVector<QByteArray> propertyBoxes(const QByteArray& iprp)
+{
+    const BoxSpan ipcoSpan = childBox(iprp, 8, iprp.size(), "ipco");
+    const QByteArray ipco = iprp.mid(ipcoSpan.start, ipcoSpan.size);
+    const QVector<BoxSpan> spans = childBoxes(ipco, 8, ipco.size());
+    QVector<QByteArray> properties;
+    if (spans.isEmpty() || spans.last().end() != ipco.size())
+        return properties;
+    for (const BoxSpan& span : spans)
+        properties.append(ipco.mid(span.start, span.size));
+    return properties;
+}
+
+bool wholeIprp(const QByteArray& iprp)
+{
+    return iprp.size() >= 8 && readBigEndian(iprp, 0, 4) == quint32(iprp.size());
+}
+
+QByteArray firstIpma(const QByteArray& iprp)
+{
+    const BoxSpan span = childBox(iprp, 8, iprp.size(), "ipma");
+    return iprp.mid(span.start, span.size);
 }
 
 } // namespace
 
 QByteArray iprpWithUsedProperties(const QByteArray& iprp)
 {
-    if (iprp.size() < 8 || readBigEndian(iprp, 0, 4) != quint32(iprp.size()))
+    if (!wholeIprp(iprp))
         return iprp;
-    const BoxSpan ipcoSpan = childBox(iprp, 8, iprp.size(), "ipco");
-    const QByteArray ipco = iprp.mid(ipcoSpan.start, ipcoSpan.size);
-    const QVector<BoxSpan> properties = childBoxes(ipco, 8, ipco.size());
-    if (properties.isEmpty() || properties.last().end() != ipco.size())
+    const QVector<QByteArray> properties = propertyBoxes(iprp);
+    if (properties.isEmpty())
         return iprp;
     QVector<bool> used(properties.size() + 1, false);
-    QVector<Associations> ipmas;
+    QVector<IpmaEntries> ipmas;
     for (const BoxSpan& child : childBoxes(iprp, 8, iprp.size())) {
         if (iprp.mid(child.start + 4, 4) != "ipma")
             continue;
-        ipmas.append(associationsOf(iprp.mid(child.start, child.size)));
+        ipmas.append(ipmaEntries(iprp.mid(child.start, child.size)));
         if (!ipmas.last().readable)
             return iprp;
-        const quint32 indexMask = ipmas.last().indexSize == 2 ? 0x7FFF : 0x7F;
-        for (const quint32 association : ipmas.last().indices) {
-            if ((association & indexMask) <= quint32(properties.size()))
-                used[int(association & indexMask)] = true;
+        const quint32 indexMask = ipmas.last().indexMask();
+        for (const QVector<quint32>& associations : qAsConst(ipmas.last().associations)) {
+            for (const quint32 association : associations) {
+                if ((association & indexMask) <= quint32(properties.size()))
+                    used[int(association & indexMask)] = true;
+            }
         }
     }
     // Without an ipma box nothing says which properties are used.
@@ -218,12 +249,12 @@ QByteArray iprpWithUsedProperties(const QByteArray& iprp)
         return iprp;
     // Index 0 means no property; the others count the kept ones from 1.
     QVector<int> renumbered(properties.size() + 1, 0);
-    QByteArray keptProperties = ipco.left(8);
+    QByteArray keptProperties("\0\0\0\0ipco", 8);
     int kept = 0;
     for (int index = 1; index <= properties.size(); ++index) {
         if (!used[index])
             continue;
-        keptProperties += ipco.mid(properties[index - 1].start, properties[index - 1].size);
+        keptProperties += properties[index - 1];
         renumbered[index] = ++kept;
     }
     int ipmaIndex = 0;
@@ -232,5 +263,56 @@ QByteArray iprpWithUsedProperties(const QByteArray& iprp)
         if (type == "ipco")
             return withBoxSize(keptProperties);
         return type == "ipma" ? ipmaRenumbered(child, ipmas[ipmaIndex++], renumbered) : child;
+    });
+}
+
+QVector<ItemProperty> itemProperties(const QByteArray& iprp, quint32 item)
+{
+    if (!wholeIprp(iprp))
+        return {};
+    const QVector<QByteArray> properties = propertyBoxes(iprp);
+    const IpmaEntries entries = ipmaEntries(firstIpma(iprp));
+    const int entry = entries.items.indexOf(item);
+    if (properties.isEmpty() || !entries.readable || entry < 0)
+        return {};
+    QVector<ItemProperty> found;
+    for (const quint32 association : entries.associations[entry]) {
+        const quint32 index = association & entries.indexMask();
+        if (index < 1 || index > quint32(properties.size()))
+            return {};
+        found.append({properties[int(index) - 1], (association & ~entries.indexMask()) != 0});
+    }
+    return found;
+}
+
+QByteArray iprpWithItemProperties(const QByteArray& iprp, quint32 item, const QVector<ItemProperty>& properties)
+{
+    const QVector<QByteArray> present = wholeIprp(iprp) ? propertyBoxes(iprp) : QVector<QByteArray>();
+    const QByteArray ipma = firstIpma(iprp);
+    const IpmaEntries entries = ipmaEntries(ipma);
+    const quint32 lastIndex = quint32(present.size() + properties.size());
+    if (present.isEmpty() || !entries.readable || lastIndex > entries.indexMask() || properties.size() > 255
+        || (entries.idSize == 2 && item > 0xFFFF))
+        return QByteArray();
+    QByteArray added;
+    QByteArray entry;
+    appendBigEndian(entry, item, entries.idSize);
+    appendBigEndian(entry, quint32(properties.size()), 1);
+    quint32 index = quint32(present.size());
+    for (const ItemProperty& property : properties) {
+        added += property.box;
+        appendBigEndian(entry, ++index | (property.essential ? entries.indexMask() + 1 : 0), entries.indexSize);
+    }
+    QByteArray newIpma = ipma + entry;
+    setBigEndian(newIpma, kFullHeader, quint32(entries.items.size() + 1), 4);
+    bool firstIpmaSeen = false;
+    return withChildrenReplaced(iprp, 8, [&](const QByteArray& child) {
+        const QByteArray type = child.mid(4, 4);
+        if (type == "ipco")
+            return withBoxSize(child + added);
+        if (type != "ipma" || firstIpmaSeen)
+            return child;
+        firstIpmaSeen = true;
+        return withBoxSize(newIpma);
     });
 }

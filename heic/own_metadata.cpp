@@ -105,12 +105,39 @@ QByteArray xmpPacket(const QByteArray& bytes)
     return xmpIntact(packet) ? packet : QByteArray();
 }
 
-// The block of that kind whose start lies at pos, read from the file.
-QByteArray blockAt(FileWindow& damaged, quint32 pos, Kind kind)
+// The bytes from each of a rising series of starts on, up to the most a
+// block is read for: bytes that the last start's read already holds are not
+// read again, so however many starts lie close together, each byte of the
+// file is read once at most.
+class ForwardReader {
+public:
+    explicit ForwardReader(FileWindow& file) : m_file(file) {}
+
+    QByteArray from(quint32 pos)
+    {
+        const qint64 end = qMin<qint64>(qint64(pos) + kBlockReadSize, m_file.size());
+        const bool overlaps = pos >= m_start && pos < m_start + m_bytes.size();
+        QByteArray bytes = overlaps ? m_bytes.mid(int(pos - m_start)) : QByteArray();
+        const qint64 readFrom = qint64(pos) + bytes.size();
+        if (end > readFrom) {
+            const int held = bytes.size();
+            bytes.resize(int(end - pos));
+            m_file.read(readFrom, bytes.data() + held, std::size_t(end - readFrom));
+        }
+        m_start = pos;
+        m_bytes = bytes;
+        return bytes;
+    }
+
+private:
+    FileWindow& m_file;
+    qint64 m_start = 0;
+    QByteArray m_bytes;
+};
+
+// The block of that kind that starts `bytes`.
+QByteArray blockStarting(const QByteArray& bytes, Kind kind)
 {
-    const quint32 length = quint32(qMin<qint64>(kBlockReadSize, damaged.size() - pos));
-    QByteArray bytes(int(length), '\0');
-    damaged.read(pos, bytes.data(), length);
     return kind == Kind::Exif ? exifItemAtMarker(bytes) : xmpPacket(bytes);
 }
 
@@ -121,13 +148,14 @@ QByteArray blockAt(FileWindow& damaged, quint32 pos, Kind kind)
 bool provenBlock(FileWindow& damaged, const QVector<quint32>& starts, Kind kind,
                  const std::function<bool()>& stopRequested, QByteArray* proven)
 {
+    ForwardReader reader(damaged);
     quint64 provenEnd = 0;
     for (const quint32 start : starts) {
         if (stopRequested())
             return false;
         if (start < provenEnd)
             continue;
-        const QByteArray block = blockAt(damaged, start, kind);
+        const QByteArray block = blockStarting(reader.from(start), kind);
         if (block.isEmpty())
             continue;
         if (!proven->isEmpty()) {

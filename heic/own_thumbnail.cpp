@@ -5,6 +5,8 @@
 #include "item_locations.h"
 #include "surviving_description.h"
 
+#include <algorithm>
+
 namespace {
 
 // Larger items are no thumbnail.
@@ -37,6 +39,16 @@ bool hevcEntry(const QVector<ItemEntry>& entries, quint32 id)
     return false;
 }
 
+// A decoder can read the picture with these, and its size is known.
+bool describesPicture(const QVector<ItemProperty>& properties)
+{
+    const auto has = [&](const char* type) {
+        return std::any_of(properties.cbegin(), properties.cend(),
+                           [type](const ItemProperty& property) { return property.box.mid(4, 4) == type; });
+    };
+    return has("hvcC") && has("ispe");
+}
+
 } // namespace
 
 OwnThumbnail readOwnThumbnail(FileWindow& damaged, const SurvivingDescription& description)
@@ -49,6 +61,9 @@ OwnThumbnail readOwnThumbnail(FileWindow& damaged, const SurvivingDescription& d
     const QHash<quint32, ItemLocation> locations
         = itemLocations(description.iloc, BoxSpan{0, description.iloc.size()});
     const quint32 id = thumbnails.first();
+    const QVector<ItemProperty> properties = itemProperties(description.iprp, id);
+    if (!describesPicture(properties))
+        return OwnThumbnail();
     const QByteArray data = itemData(damaged, locations.value(id), kMaxThumbnailSize);
-    return codedUnits(data) ? OwnThumbnail{id, data} : OwnThumbnail();
+    return codedUnits(data) ? OwnThumbnail{true, data, properties} : OwnThumbnail();
 }

@@ -2,6 +2,7 @@
 
 #include "box_walk.h"
 #include "heic_writer.h"
+#include "item_boxes.h"
 
 namespace {
 
@@ -19,25 +20,40 @@ QByteArray fullBox(const char* type, quint8 version, const QByteArray& payload)
 
 // An infe box of version 2: item, no protection, type, an empty name and,
 // for a "mime" item, its content type.
-QByteArray itemEntry(quint32 id, const OwnMetadataItem& item)
+QByteArray itemEntry(quint32 id, const QByteArray& type, const QByteArray& contentType)
 {
     QByteArray payload;
     appendBigEndian(payload, id, 2);
     appendBigEndian(payload, 0, 2);
-    payload += item.type;
+    payload += type;
     payload.append('\0');
-    if (item.type == "mime")
-        payload += item.contentType + QByteArray(1, '\0');
+    if (type == "mime")
+        payload += contentType + QByteArray(1, '\0');
     return fullBox("infe", 2, payload);
+}
+
+// A reference box of that type from one item to another.
+QByteArray reference(const char* type, quint32 from, quint32 to, int idSize)
+{
+    QByteArray box;
+    appendBigEndian(box, quint32(8 + 2 * idSize + 2), 4);
+    box.append(type, 4);
+    appendBigEndian(box, from, idSize);
+    appendBigEndian(box, 1, 2);
+    appendBigEndian(box, to, idSize);
+    return box;
 }
 
 } // namespace
 
 RebuiltMetadata::RebuiltMetadata(QVector<OwnMetadataItem> items, OwnThumbnail thumbnail, quint32 firstId,
-                                 quint32 primary)
+                                 quint32 primary, const QByteArray& iprp)
     : m_items(std::move(items)), m_thumbnail(std::move(thumbnail)), m_firstId(firstId), m_primary(primary)
 {
-    const qint64 room = 0x10000 - qint64(firstId);
+    if (m_thumbnail.found
+        && (firstId > 0xFFFF || iprpWithItemProperties(iprp, firstId, m_thumbnail.properties).isEmpty()))
+        m_thumbnail = OwnThumbnail();
+    const qint64 room = 0x10000 - qint64(itemId(0));
     if (m_items.size() > room)
         m_items.resize(int(qMax<qint64>(room, 0)));
 }
@@ -45,36 +61,37 @@ RebuiltMetadata::RebuiltMetadata(QVector<OwnMetadataItem> items, OwnThumbnail th
 QByteArray RebuiltMetadata::withEntries(const QByteArray& iinf) const
 {
     const int countSize = quint8(readBigEndian(iinf, 8, 1)) == 0 ? 2 : 4;
-    if (m_items.isEmpty() || iinf.size() < kFullHeader + countSize
+    if (count() == 0 || iinf.size() < kFullHeader + countSize
         || readBigEndian(iinf, 0, 4) != quint32(iinf.size()))
         return iinf;
     QByteArray out = iinf;
+    if (m_thumbnail.found)
+        out += itemEntry(m_firstId, "hvc1", QByteArray());
     for (int i = 0; i < m_items.size(); ++i)
-        out += itemEntry(m_firstId + quint32(i), m_items[i]);
-    setBigEndian(out, kFullHeader, readBigEndian(iinf, kFullHeader, countSize) + quint32(m_items.size()),
-                 countSize);
+        out += itemEntry(itemId(i), m_items[i].type, m_items[i].contentType);
+    setBigEndian(out, kFullHeader, readBigEndian(iinf, kFullHeader, countSize) + quint32(count()), countSize);
     setBigEndian(out, 0, quint32(out.size()), 4);
     return out;
 }
 
 QByteArray RebuiltMetadata::withReferences(const QByteArray& iref) const
 {
-    if (m_items.isEmpty())
+    if (count() == 0)
         return iref;
     const bool whole = iref.size() >= kFullHeader && readBigEndian(iref, 0, 4) == quint32(iref.size());
     QByteArray out = whole ? iref : fullBox("iref", 0, QByteArray());
     const int idSize = quint8(out[8]) == 0 ? 2 : 4;
-    for (int i = 0; i < m_items.size(); ++i) {
-        QByteArray reference;
-        appendBigEndian(reference, quint32(8 + 2 * idSize + 2), 4);
-        reference.append("cdsc", 4);
-        appendBigEndian(reference, m_firstId + quint32(i), idSize);
-        appendBigEndian(reference, 1, 2);
-        appendBigEndian(reference, m_primary, idSize);
-        out += reference;
-    }
+    if (m_thumbnail.found)
+        out += reference("thmb", m_firstId, m_primary, idSize);
+    for (int i = 0; i < m_items.size(); ++i)
+        out += reference("cdsc", itemId(i), m_primary, idSize);
     setBigEndian(out, 0, quint32(out.size()), 4);
     return out;
+}
+
+QByteArray RebuiltMetadata::withProperties(const QByteArray& iprp) const
+{
+    return m_thumbnail.found ? iprpWithItemProperties(iprp, m_firstId, m_thumbnail.properties) : iprp;
 }
 
 namespace {
@@ -94,13 +111,13 @@ QByteArray RebuiltMetadata::ilocEntries(quint32 mdatStart) const
 {
     QByteArray entries;
     quint32 offset = mdatStart + kMdatHeaderSize;
-    if (m_thumbnail.id != 0) {
-        appendIlocEntry(entries, m_thumbnail.id, offset, quint32(m_thumbnail.data.size()));
+    if (m_thumbnail.found) {
+        appendIlocEntry(entries, m_firstId, offset, quint32(m_thumbnail.data.size()));
         offset += quint32(m_thumbnail.data.size());
     }
     for (int i = 0; i < m_items.size(); ++i) {
         const quint32 length = quint32(m_items[i].data.size());
-        appendIlocEntry(entries, m_firstId + quint32(i), offset, length);
+        appendIlocEntry(entries, itemId(i), offset, length);
         offset += length;
     }
     return entries;

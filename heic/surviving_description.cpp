@@ -29,7 +29,7 @@ struct Span {
 
 // Tag positions of each kind of box, outside padding boxes, in file order.
 struct Candidates {
-    QVector<quint32> pitm, iinf, iloc, iref;
+    QVector<quint32> pitm, iinf, iloc, iref, iprp;
     QVector<Span> padding;
 };
 
@@ -104,12 +104,26 @@ bool ilocWellFormed(const QByteArray& box)
     return !itemLocations(box, BoxSpan{0, box.size()}).isEmpty();
 }
 
+// Its child boxes from `from` on fill it exactly.
+bool childrenFill(const QByteArray& box, int from)
+{
+    if (box.size() < from)
+        return false;
+    const QVector<BoxSpan> children = childBoxes(box, from, box.size());
+    return (children.isEmpty() ? from : children.last().end()) == box.size();
+}
+
 bool irefWellFormed(const QByteArray& box)
 {
-    if (box.size() < kFullHeader)
-        return false;
-    const QVector<BoxSpan> references = childBoxes(box, kFullHeader, box.size());
-    return (references.isEmpty() ? kFullHeader : references.last().end()) == box.size();
+    return childrenFill(box, kFullHeader);
+}
+
+// Its children fill it, among them the item properties and their
+// associations.
+bool iprpWellFormed(const QByteArray& box)
+{
+    return childrenFill(box, 8) && childBox(box, 8, box.size(), "ipco").size > 0
+        && childBox(box, 8, box.size(), "ipma").size > 0;
 }
 
 // The first of the boxes whose tags lie at `tags` that is whole and passes
@@ -138,8 +152,8 @@ std::optional<SurvivingDescription> readSurvivingDescription(FileWindow& damaged
     Candidates found;
     const quint32 size = quint32(qMin<qint64>(damaged.size(), 0xFFFFFFFF));
     const auto status = scanEachWord(damaged, 0, size,
-        {fourCC("pitm"), fourCC("iinf"), fourCC("iloc"), fourCC("iref"), fourCC("free"), fourCC("skip"),
-         fourCC("Exif"), fourCC("<?xp"), fourCC("<x:x")},
+        {fourCC("pitm"), fourCC("iinf"), fourCC("iloc"), fourCC("iref"), fourCC("iprp"), fourCC("free"),
+         fourCC("skip"), fourCC("Exif"), fourCC("<?xp"), fourCC("<x:x")},
         stopRequested, [&](quint32 pos, quint32 word) {
             if (inPadding(found, pos))
                 return true;
@@ -153,6 +167,8 @@ std::optional<SurvivingDescription> readSurvivingDescription(FileWindow& damaged
                 addCandidate(pos, &found.iloc);
             else if (word == fourCC("iref"))
                 addCandidate(pos, &found.iref);
+            else if (word == fourCC("iprp"))
+                addCandidate(pos, &found.iprp);
             else if (word == fourCC("Exif"))
                 addBlockStart(pos, exifMarkerIn(damaged, pos), &description.exifMarkers);
             else
@@ -164,7 +180,8 @@ std::optional<SurvivingDescription> readSurvivingDescription(FileWindow& damaged
     if (status == WordScanHit::Stopped || !firstWholeBox(damaged, found.pitm, pitmWellFormed, stopRequested, &pitm)
         || !firstWholeBox(damaged, found.iinf, iinfWellFormed, stopRequested, &description.iinf)
         || !firstWholeBox(damaged, found.iloc, ilocWellFormed, stopRequested, &description.iloc)
-        || !firstWholeBox(damaged, found.iref, irefWellFormed, stopRequested, &description.iref))
+        || !firstWholeBox(damaged, found.iref, irefWellFormed, stopRequested, &description.iref)
+        || !firstWholeBox(damaged, found.iprp, iprpWellFormed, stopRequested, &description.iprp))
         return std::nullopt;
     if (!pitm.isEmpty())
         description.primary = readBigEndian(pitm, kFullHeader, quint8(pitm[8]) == 0 ? 2 : 4);

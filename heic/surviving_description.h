@@ -15,10 +15,12 @@ class FileWindow;
 // is no part of the photo.
 struct SurvivingDescription {
     quint32 primary = 0; // the item its pitm box names; 0 when lost
-    // Its first whole, well-formed iinf, iloc and iref boxes; empty when lost.
+    // Its first whole, well-formed iinf, iloc, iref and iprp boxes; empty
+    // when lost.
     QByteArray iinf;
     QByteArray iloc;
     QByteArray iref;
+    QByteArray iprp;
     // Positions of "Exif\0\0" markers followed by a TIFF header, and of the
     // starts of XMP packets ("<?xpacket begin" or a bare "<x:xmpmeta").
     QVector<quint32> exifMarkers;

@@ -11,6 +11,12 @@ namespace {
 // shape fits about alike.
 constexpr double kClearlyBetter = 0.6;
 constexpr double kMinimumGain = 2.0;
+// A shape whose rows are a whole number k of this grid's rows joins, across
+// its row seams, the tiles of one column that lie k rows apart in this grid:
+// a picture that runs on down its columns (a frame along the sides, a wall,
+// a blown-out sky) meets them nearly as well as across its own seams, so
+// they need only be worse by this much.
+constexpr double kBetterThanRowsApart = 0.8;
 
 // Mean absolute luma step across one seam; -1 when a side is missing.
 double stepAcross(const QVector<quint8>& a, const QVector<quint8>& b)
@@ -57,7 +63,10 @@ bool tilesConfirmGrid(const QVector<TileBorders>& tiles, int columns, int rows)
         if (cells % otherColumns != 0 || otherColumns == columns)
             continue;
         const double other = medianRowSeamStep(tiles, otherColumns);
-        if (other < 0 || own > other * kClearlyBetter || other - own < kMinimumGain)
+        if (other < 0)
+            return false;
+        const bool rowsApart = otherColumns % columns == 0;
+        if (rowsApart ? own > other * kBetterThanRowsApart : own > other * kClearlyBetter || other - own < kMinimumGain)
             return false;
     }
     return true;

@@ -10,6 +10,8 @@
 // the seams of this grid and break across the seams of each other one.
 // Where some other shape fits about as well (a page whose tile borders run
 // between its lines of text, a smooth gradient, a flat picture) or the
-// seams cannot be judged, the tiles do not confirm the grid. Faulty tiles
-// (no borders) are left out of the comparison.
+// seams cannot be judged, the tiles do not confirm the grid. A shape of a
+// whole multiple of this grid's columns, whose seams join tiles of one
+// column some rows apart, need only fit less well. Faulty tiles (no
+// borders) are left out of the comparison.
 bool tilesConfirmGrid(const QVector<TileBorders>& tiles, int columns, int rows);

@@ -76,14 +76,6 @@ void verifyFailedWithoutOutput(const CutAtAccess& cutter, bool failed, const QSt
 
 } // namespace
 
-// Starts the cutter, or skips the test where files cannot be watched.
-#define START_CUTTER(cutter)                                                                         \
-    do {                                                                                              \
-        const QString why = (cutter).start();                                                         \
-        if (!why.isEmpty())                                                                           \
-            QSKIP(qPrintable("watching a file's accesses needs root (CI runs as root): " + why));   \
-    } while (false)
-
 class InputCutDuringRunTest : public QObject {
     Q_OBJECT
 private slots:
@@ -138,7 +130,7 @@ void InputCutDuringRunTest::jpegRepair()
     const QString work = repairrun::prepareWorkFolder();
     const QString path = repairrun::putFile(QDir::tempPath() + "/inputs", "cut.jpg", input);
     CutAtAccess cutter(path, access, ordinal, cutTo);
-    START_CUTTER(cutter);
+    START_WATCHING_OR_SKIP(cutter);
     repairrun::repairFile(path);
     // A file the repair found invalid is salvaged next, as the normal run does.
     const bool salvageFailed = g_state.invalidFileCount == 1 && !jpg_repair().SalvageJpeg(path);
@@ -169,7 +161,7 @@ void InputCutDuringRunTest::rawPreview()
     const QString work = repairrun::prepareWorkFolder();
     const QString path = repairrun::putFile(QDir::tempPath() + "/inputs", "CUT.BAY", rawInput());
     CutAtAccess cutter(path, access, ordinal, cutTo);
-    START_CUTTER(cutter);
+    START_WATCHING_OR_SKIP(cutter);
     repairrun::repairFile(path);
     cutter.stop();
     if (ordinal == 0) {
@@ -206,7 +198,7 @@ void InputCutDuringRunTest::heicRebuild()
     const QString path = writeHeicFixture(QStringLiteral("cut.HEIC"), heicInput().bytes);
     QVERIFY(!path.isEmpty());
     CutAtAccess cutter(path, access, ordinal, cutTo);
-    START_CUTTER(cutter);
+    START_WATCHING_OR_SKIP(cutter);
     jpg_repair repair;
     const bool rebuilt = repair.CheckHeic(path) != 0 && repair.CopyHevcData(repair.RebuildHeic(path));
     cutter.stop();

@@ -1,3 +1,4 @@
+#include "check_set.h"
 #include "crafted_exif.h"
 #include "engine/file_io/file_window.h"
 #include "engine/run/global_state.h"
@@ -13,6 +14,7 @@
 #include "program_output.h"
 #include "temp_file.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -48,6 +50,8 @@ private slots:
     void sampleWithoutThumbnailAndExifFits();
     void cameraLikeSceneConfirmsItsGrid_data();
     void cameraLikeSceneConfirmsItsGrid();
+    void realPictureConfirmsItsGrid_data();
+    void realPictureConfirmsItsGrid();
 };
 
 namespace {
@@ -325,43 +329,56 @@ void HeicMetadataSearchTest::rebuiltImageSizeIsGridSize_data()
 {
     QTest::addColumn<int>("order");
     QTest::addColumn<bool>("withSample");
+    QTest::addColumn<bool>("locationsLost");
     QTest::addColumn<int>("thumbnails"); // the rebuilt photo's
     for (const O order : {O::MetaFirst, O::MdatFirst}) {
         const char* name = order == O::MetaFirst ? "meta-first" : "mdat-first";
-        QTest::addRow("%s, without a sample: the photo's thumbnail kept", name) << int(order) << false << 1;
-        QTest::addRow("%s, with a sample: no thumbnail, nor its properties", name) << int(order) << true << 0;
+        for (const bool withSample : {false, true}) {
+            const char* run = withSample ? "with a sample" : "without a sample";
+            QTest::addRow("%s, %s: the photo's thumbnail kept", name, run) << int(order) << withSample << false << 1;
+            QTest::addRow("%s, %s, item locations lost: no thumbnail, nor its properties", name, run)
+                << int(order) << withSample << true << 0;
+        }
     }
 }
 
 // A grid of 8 x 6 tiles of 128 pixels, 1024 x 768, with a thumbnail of
-// 64 x 64: exiftool reports the grid's size alone.
+// 64 x 64: the rebuilt photo keeps the thumbnail where its data and
+// properties survive, and exiftool reports the grid's size alone.
 void HeicMetadataSearchTest::rebuiltImageSizeIsGridSize()
 {
     QFETCH(int, order);
     QFETCH(bool, withSample);
+    QFETCH(bool, locationsLost);
     QFETCH(int, thumbnails);
     HeicGridShape shape;
     shape.tile = 128;
     const HeicPhoto photo = makeHeicPhoto(O(order), 1, shape, {"Exif", craftedExifItem(kOwnMake, kModel)});
     QVERIFY2(photo.error.isEmpty(), qPrintable(photo.error));
-    const QByteArray bytes = withSample ? withStartZeroed(photo.bytes, O(order))
-                                        : withPayloadZeroed(withPayloadZeroed(photo.bytes, "hdlr", 12), "ftyp", 8);
+    const QByteArray located = locationsLost ? withPayloadZeroed(photo.bytes, "iloc", 12) : photo.bytes;
+    const FoundBox iloc = findBox(photo.bytes, "iloc");
+    QCOMPARE(located.contains(photo.bytes.mid(iloc.start + 12, iloc.size - 12)), !locationsLost);
+    const QByteArray bytes = withSample ? withStartZeroed(located, O(order))
+                                        : withPayloadZeroed(withPayloadZeroed(located, "hdlr", 12), "ftyp", 8);
     const QString path = writeHeicFixture(QStringLiteral("IMG_22.HEIC"), bytes);
     QVERIFY2(decodeHeicInProcess(path).isNull(), "the damage leaves a photo libheif opens");
-    QCOMPARE(heicMetadataBlocks(writeHeicFixture(QStringLiteral("original.heic"), photo.bytes)).thumbnails, 1);
+    const HeicMetadataBlocks original = heicMetadataBlocks(writeHeicFixture(QStringLiteral("original.heic"), photo.bytes));
+    QVERIFY(original.thumbnails == 1 && original.thumbnail.size() == QSize(64, 64));
 
     const QString rebuilt = withSample ? rebuildWithSample(path, O(order), shape).path : rebuildWithoutSample(path);
     QVERIFY2(!rebuilt.isEmpty(), "the rebuilt photo is not listed");
-    QCOMPARE(heicMetadataBlocks(rebuilt).thumbnails, thumbnails);
+    const HeicMetadataBlocks found = heicMetadataBlocks(rebuilt);
+    QCOMPARE(found.thumbnails, thumbnails);
+    QCOMPARE(found.thumbnail, thumbnails == 1 ? original.thumbnail : QImage());
     QString error;
     const QStringList sizes = QString::fromUtf8(programOutput(QStringLiteral("exiftool"),
         {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-ImageSize"), QStringLiteral("-ImageWidth"),
-         rebuilt}, &error)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+         QStringLiteral("-Warning"), rebuilt}, &error)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QCOMPARE(sizes.filter(QRegularExpression(QStringLiteral("^ImageWidth\\s*: 1024$"))).size(), 1);
     QCOMPARE(sizes.filter(QStringLiteral("ImageWidth")).size(), 1);
     QCOMPARE(sizes.filter(QRegularExpression(QStringLiteral("^ImageSize\\s*: 1024x768$"))).size(), 1);
-    QCOMPARE(sizes.size(), 2);
+    QVERIFY2(sizes.size() == 2, qPrintable(sizes.join(QLatin1Char('\n'))));
 }
 
 void HeicMetadataSearchTest::xmpFoundByItsPacket_data()
@@ -531,6 +548,47 @@ void HeicMetadataSearchTest::cameraLikeSceneConfirmsItsGrid()
     const QString originalPath = writeHeicFixture(QStringLiteral("original.heic"), original);
     const QString path = writeHeicFixture(QStringLiteral("IMG_25.HEIC"),
                                           withDescriptionDamaged(original, O::MetaFirst, QStringLiteral("meta zeroed")));
+    const QString sample = writeHeicFixture(QStringLiteral("sample.HEIC"), madeHeicPhoto(O::MetaFirst, 2, shape));
+    checkSampleRepair(repairWithSample(path, sample), true, originalPath);
+}
+
+void HeicMetadataSearchTest::realPictureConfirmsItsGrid_data()
+{
+    QTest::addColumn<QString>("picture"); // empty where the shared photos are absent
+    QTest::addColumn<HeicGridShape>("shape");
+    if (!checkset::photosExist()) {
+        QTest::newRow("no shared photos") << QString() << HeicGridShape();
+        return;
+    }
+    const QDir folder(checkset::photosFolder() + QStringLiteral("/camera"));
+    const QStringList pictures
+        = folder.entryList({QStringLiteral("*.jpg"), QStringLiteral("*.JPG")}, QDir::Files, QDir::Name);
+    for (const QString& picture : pictures) {
+        for (const QSize grid : {QSize(8, 6), QSize(6, 8)}) {
+            HeicGridShape shape;
+            shape.columns = grid.width();
+            shape.rows = grid.height();
+            QTest::addRow("%s, %dx%d of 64: listed, the original's pixels", qPrintable(picture), grid.width(),
+                          grid.height()) << folder.filePath(picture) << shape;
+        }
+    }
+}
+
+// Where nothing of the photo's description survives, the seams of its
+// tiles confirm a sample of its own grid for real photos.
+void HeicMetadataSearchTest::realPictureConfirmsItsGrid()
+{
+    QFETCH(QString, picture);
+    QFETCH(HeicGridShape, shape);
+    if (picture.isEmpty())
+        QSKIP("the shared photos are absent beside the project");
+    const QImage image(picture);
+    QVERIFY2(!image.isNull(), qPrintable(picture));
+    const HeicPhoto photo = makeHeicPhotoOf(O::MetaFirst, image, shape);
+    QVERIFY2(photo.error.isEmpty(), qPrintable(photo.error));
+    const QString originalPath = writeHeicFixture(QStringLiteral("original.heic"), photo.bytes);
+    const QString path = writeHeicFixture(QStringLiteral("IMG_26.HEIC"),
+                                          withDescriptionDamaged(photo.bytes, O::MetaFirst, QStringLiteral("meta zeroed")));
     const QString sample = writeHeicFixture(QStringLiteral("sample.HEIC"), madeHeicPhoto(O::MetaFirst, 2, shape));
     checkSampleRepair(repairWithSample(path, sample), true, originalPath);
 }

@@ -1,5 +1,7 @@
 #include "heic_metadata_blocks.h"
 
+#include "heic_photo.h"
+
 #include <QFile>
 #include <QVector>
 
@@ -14,6 +16,13 @@ HeicMetadataBlocks heicMetadataBlocks(const QString& path)
         && heif_context_get_primary_image_handle(context, &handle).code == heif_error_Ok) {
         found.opened = true;
         found.thumbnails = heif_image_handle_get_number_of_thumbnails(handle);
+        heif_item_id thumbnailId = 0;
+        heif_image_handle* thumbnail = nullptr;
+        if (heif_image_handle_get_list_of_thumbnail_IDs(handle, &thumbnailId, 1) == 1
+            && heif_image_handle_get_thumbnail(handle, thumbnailId, &thumbnail).code == heif_error_Ok) {
+            found.thumbnail = decodeHeicHandle(thumbnail);
+            heif_image_handle_release(thumbnail);
+        }
         const int count = heif_image_handle_get_number_of_metadata_blocks(handle, nullptr);
         QVector<heif_item_id> ids(count);
         heif_image_handle_get_list_of_metadata_block_IDs(handle, nullptr, ids.data(), count);

@@ -572,10 +572,9 @@ QByteArray assemble(HeicBoxLayout order, const QVector<EncodedImage>& tiles, con
     return ftyp + isoBox("mdat", data.bytes) + meta;
 }
 
-QVector<EncodedImage> encodeTiles(int picture, const HeicGridShape& shape, QString* error)
+QVector<EncodedImage> encodeTiles(const QImage& whole, const HeicGridShape& shape, QString* error)
 {
     const int tile = shape.tile;
-    const QImage whole = scene(picture, shape);
     QVector<QImage> tileImages;
     for (int i = 0; i < kTiles; ++i)
         tileImages.append(whole.copy((i % shape.columns) * tile, (i / shape.columns) * tile, tile, tile));
@@ -598,7 +597,7 @@ QVector<EncodedImage> encodedTiles(int picture, const HeicGridShape& shape, QStr
     const QString key = QStringLiteral("%1 %2 %3 %4 %5 %6").arg(picture).arg(shape.columns).arg(shape.rows)
                             .arg(shape.tile).arg(shape.bitDepth).arg(shape.coding.join(QLatin1Char(' ')));
     if (!made.contains(key)) {
-        const QVector<EncodedImage> tiles = encodeTiles(picture, shape, error);
+        const QVector<EncodedImage> tiles = encodeTiles(scene(picture, shape), shape, error);
         if (tiles.isEmpty())
             return {};
         made.insert(key, tiles);
@@ -606,24 +605,38 @@ QVector<EncodedImage> encodedTiles(int picture, const HeicGridShape& shape, QStr
     return made.value(key);
 }
 
-HeicPhoto encodeHeicPhoto(HeicBoxLayout order, int picture, const HeicGridShape& shape,
-                          const HeicMetadataItem& metadata)
+bool holdsGrid(const HeicGridShape& shape, HeicPhoto* photo)
 {
-    HeicPhoto photo;
-    if (shape.columns * shape.rows != kTiles) {
-        photo.error = QStringLiteral("a grid of %1 x %2 does not hold %3 tiles").arg(shape.columns).arg(shape.rows).arg(kTiles);
-        return photo;
-    }
-    const QImage whole = scene(picture, shape);
+    if (shape.columns * shape.rows == kTiles)
+        return true;
+    photo->error = QStringLiteral("a grid of %1 x %2 does not hold %3 tiles").arg(shape.columns).arg(shape.rows).arg(kTiles);
+    return false;
+}
+
+// The photo of the whole picture from its coded tiles, with its thumbnail.
+HeicPhoto assembledPhoto(HeicBoxLayout order, const QImage& whole, const QVector<EncodedImage>& tiles,
+                         const HeicGridShape& shape, const HeicMetadataItem& metadata, HeicPhoto photo)
+{
     // Square: the encoder codes other sizes as a cropped derived image.
     const QImage thumbImage = whole.scaled(kThumb, kThumb, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    const QVector<EncodedImage> tiles = encodedTiles(picture, shape, &photo.error);
     const QVector<EncodedImage> thumb = encode(
         {thumbImage}, plainCoding(order == HeicBoxLayout::MetaFirst ? kUncountedQp : kCountedQp), &photo.error);
     if (!photo.error.isEmpty())
         return photo;
     photo.bytes = assemble(order, tiles, shape, thumb.first(), metadata);
     return photo;
+}
+
+HeicPhoto encodeHeicPhoto(HeicBoxLayout order, int picture, const HeicGridShape& shape,
+                          const HeicMetadataItem& metadata)
+{
+    HeicPhoto photo;
+    if (!holdsGrid(shape, &photo))
+        return photo;
+    const QVector<EncodedImage> tiles = encodedTiles(picture, shape, &photo.error);
+    if (!photo.error.isEmpty())
+        return photo;
+    return assembledPhoto(order, scene(picture, shape), tiles, shape, metadata, photo);
 }
 
 } // namespace
@@ -654,6 +667,22 @@ HeicPhoto makeHeicPhoto(HeicBoxLayout order, int picture, const HeicGridShape& s
     return encodeHeicPhoto(order, picture, shape, metadata);
 }
 
+HeicPhoto makeHeicPhotoOf(HeicBoxLayout order, const QImage& picture, const HeicGridShape& shape)
+{
+    HeicPhoto photo;
+    if (!holdsGrid(shape, &photo))
+        return photo;
+    const QSize size(shape.columns * shape.tile, shape.rows * shape.tile);
+    const QImage whole = picture.scaled(size, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation)
+                             .convertToFormat(QImage::Format_RGB32);
+    const QImage cropped = whole.copy((whole.width() - size.width()) / 2, (whole.height() - size.height()) / 2,
+                                      size.width(), size.height());
+    const QVector<EncodedImage> tiles = encodeTiles(cropped, shape, &photo.error);
+    if (!photo.error.isEmpty())
+        return photo;
+    return assembledPhoto(order, cropped, tiles, shape, HeicMetadataItem(), photo);
+}
+
 HevcCodedImage encodeWavefrontImage(int picture, QSize size, QString* error)
 {
     HeicGridShape shape;
@@ -662,16 +691,12 @@ HevcCodedImage encodeWavefrontImage(int picture, QSize size, QString* error)
     return coded.isEmpty() ? HevcCodedImage() : coded.first();
 }
 
-QImage decodeHeicInProcess(const QString& path)
+QImage decodeHeicHandle(heif_image_handle* handle)
 {
-    heif_context* context = heif_context_alloc();
-    heif_image_handle* handle = nullptr;
     heif_image* image = nullptr;
     QImage out;
-    if (heif_context_read_from_file(context, QFile::encodeName(path).constData(), nullptr).code == heif_error_Ok
-        && heif_context_get_primary_image_handle(context, &handle).code == heif_error_Ok
-        && heif_decode_image(handle, &image, heif_colorspace_RGB, heif_chroma_interleaved_RGB, nullptr).code
-            == heif_error_Ok) {
+    if (heif_decode_image(handle, &image, heif_colorspace_RGB, heif_chroma_interleaved_RGB, nullptr).code
+        == heif_error_Ok) {
         int stride = 0;
         const uint8_t* pixels = heif_image_get_plane_readonly(image, heif_channel_interleaved, &stride);
         const int width = heif_image_get_width(image, heif_channel_interleaved);
@@ -680,6 +705,17 @@ QImage decodeHeicInProcess(const QString& path)
     }
     if (image)
         heif_image_release(image);
+    return out;
+}
+
+QImage decodeHeicInProcess(const QString& path)
+{
+    heif_context* context = heif_context_alloc();
+    heif_image_handle* handle = nullptr;
+    QImage out;
+    if (heif_context_read_from_file(context, QFile::encodeName(path).constData(), nullptr).code == heif_error_Ok
+        && heif_context_get_primary_image_handle(context, &handle).code == heif_error_Ok)
+        out = decodeHeicHandle(handle);
     if (handle)
         heif_image_handle_release(handle);
     heif_context_free(context);

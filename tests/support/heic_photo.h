@@ -67,6 +67,10 @@ struct HeicMetadataItem {
 HeicPhoto makeHeicPhoto(HeicBoxLayout order, int picture, const HeicGridShape& shape,
                         const HeicMetadataItem& metadata);
 
+// The photo of a given picture, scaled to cover the grid and cropped to it
+// about its centre.
+HeicPhoto makeHeicPhotoOf(HeicBoxLayout order, const QImage& picture, const HeicGridShape& shape);
+
 // One picture as heif-enc codes it: its HEVC configuration box and its
 // item data (length-prefixed NAL units).
 struct HevcCodedImage {
@@ -82,6 +86,11 @@ HevcCodedImage encodeWavefrontImage(int picture, QSize size, QString* error);
 // The primary image of a HEIF file decoded by libheif to 8-bit RGB; a null
 // image when libheif refuses the file.
 QImage decodeHeicInProcess(const QString& path);
+
+// One image of an open file decoded by libheif to 8-bit RGB; a null image
+// when it does not decode.
+struct heif_image_handle;
+QImage decodeHeicHandle(heif_image_handle* handle);
 
 // The primary image as heif-convert writes it to a PNG; a null image when it
 // fails (error says why).
