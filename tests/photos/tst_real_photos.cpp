@@ -6,8 +6,8 @@
 // least as close to the photo as its own decode. A real photo whose damage
 // its data prove fails, and so does one whose luma a DC difference changed
 // within its code moves from an MCU on. Arithmetic-coded data garbled in
-// the middle, or cut short (the decoder makes up the missing part from
-// zeros), fail, or are listed only as close as 30 dB.
+// the middle, or cut short there (the decoder makes up the missing part
+// from zeros), fail.
 #include "check_set.h"
 #include "coefficient_edit.h"
 #include "dqt_damage.h"
@@ -21,6 +21,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace repairrun;
 
 namespace {
@@ -28,6 +30,11 @@ namespace {
 // How a photo with a changed quantization value ends.
 const char* const kMendedOutcome = "mended";
 const char* const kFailedOutcome = "failed";
+// How a damaged photo that is listed ends.
+const char* const kListedOutcome = "listed";
+
+// The bytes a garbled arithmetic-coded row overwrites.
+constexpr int kGarbledBytes = 16;
 
 // The values of every 8-bit quantization table of a file.
 QByteArray tableValues(const QByteArray& jpeg)
@@ -36,6 +43,40 @@ QByteArray tableValues(const QByteArray& jpeg)
     for (int offset : fixture::quantTableOffsets(jpeg))
         values += jpeg.mid(offset, 64);
     return values;
+}
+
+// Where the first scan's entropy-coded data start, past its header.
+int scanDataStart(const QByteArray& jpeg)
+{
+    const int scan = int(jpeg.indexOf(QByteArray("\xFF\xDA", 2)));
+    if (scan < 0 || scan + 4 > jpeg.size())
+        return jpeg.size();
+    return scan + 2 + (quint8(jpeg[scan + 2]) << 8 | quint8(jpeg[scan + 3]));
+}
+
+// Whether the damaged file is the recoded one garbled in its scan data:
+// as long, and differing in one run of at most kGarbledBytes bytes of the
+// first scan's data, with no marker or FF byte there before.
+bool garbledInScanData(const QByteArray& recoded, const QByteArray& damaged)
+{
+    if (damaged.size() != recoded.size())
+        return false;
+    int first = 0;
+    while (first < recoded.size() && recoded[first] == damaged[first])
+        ++first;
+    int last = recoded.size() - 1;
+    while (last > first && recoded[last] == damaged[last])
+        --last;
+    return first < recoded.size() && last - first < kGarbledBytes && first >= scanDataStart(recoded)
+        && !recoded.mid(first - 1, last - first + 2).contains('\xFF');
+}
+
+// Whether the damaged file is the recoded one cut inside its scan data:
+// its start, up to a byte of the first scan's data before the end marker.
+bool cutInScanData(const QByteArray& recoded, const QByteArray& damaged)
+{
+    return damaged.size() < recoded.size() - 2 && recoded.startsWith(damaged)
+        && damaged.size() > scanDataStart(recoded);
 }
 
 } // namespace
@@ -268,26 +309,44 @@ void RealPhotosTest::remainderMovedFails()
 void RealPhotosTest::damagedArithmeticDataFail_data()
 {
     QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("recoded");
     QTest::addColumn<QByteArray>("damaged");
+    QTest::addColumn<bool>("cut");
+    QTest::addColumn<QString>("outcome");
     for (const checkset::Case& c : qAsConst(m_cases)) {
         if (c.kind != QLatin1String("as is"))
             continue;
         const QByteArray recoded = fixture::jpegtranJpeg(readFileBytes(c.file), {"-arithmetic"});
         QVERIFY2(!recoded.isEmpty(), "jpegtran recodes the photo");
-        // 16 bytes with no marker among them, halfway through the first
-        // scan's data; or the file cut there.
-        const int scan = recoded.indexOf(QByteArray("\xFF\xDA", 2));
-        const int middle = scan + (recoded.size() - scan) / 2;
+        // The file cut halfway from the first scan's marker to its end, in
+        // the scan's data (a tiny picture's header may reach that far); and
+        // 16 bytes with no marker among them or before them overwritten
+        // from there on, where the data hold such a stretch.
+        const int scan = int(recoded.indexOf(QByteArray("\xFF\xDA", 2)));
+        int middle = std::max(scan + (recoded.size() - scan) / 2, scanDataStart(recoded) + 1);
+        QTest::addRow("%s, cut", qPrintable(c.name))
+            << c.file << recoded << recoded.left(middle) << true << QString(kFailedOutcome);
+        while (middle + kGarbledBytes < recoded.size()
+               && recoded.mid(middle - 1, kGarbledBytes + 1).contains('\xFF'))
+            ++middle;
+        if (middle + kGarbledBytes >= recoded.size())
+            continue;
+        const QByteArray garbled
+            = QByteArray(recoded).replace(middle, kGarbledBytes, QByteArray(kGarbledBytes, char(0xA7)));
         QTest::addRow("%s, garbled", qPrintable(c.name))
-            << c.file << QByteArray(recoded).replace(middle, 16, QByteArray(16, char(0xA7)));
-        QTest::addRow("%s, cut", qPrintable(c.name)) << c.file << recoded.left(middle);
+            << c.file << recoded << garbled << false << QString(kFailedOutcome);
     }
 }
 
 void RealPhotosTest::damagedArithmeticDataFail()
 {
     QFETCH(QString, file);
+    QFETCH(QByteArray, recoded);
     QFETCH(QByteArray, damaged);
+    QFETCH(bool, cut);
+    QFETCH(QString, outcome);
+    QVERIFY2(cut ? cutInScanData(recoded, damaged) : garbledInScanData(recoded, damaged),
+             cut ? "the file is not cut inside its scan data" : "the file is not garbled inside its scan data");
     const QString path = m_set.path() + "/damaged-arithmetic.jpg";
     writeFileBytes(path, damaged);
     const QImage photo = decodeFile(file);
@@ -296,17 +355,16 @@ void RealPhotosTest::damagedArithmeticDataFail()
     const QString listed = listedPhoto(path);
 
     // Arithmetic-coded photos cut in the middle of their data whose surviving
-    // part is listed far from the photo: a known fault, not yet mended.
+    // part is listed far from the photo: a known fault, not yet mended. They
+    // were listed at 16.7, 29.2, 14.4, 9.4, 10.3, 19.6, 16.2, 15.3, 18.3 and
+    // 22.4 dB.
     for (const char* open :
          {"imagemagick-6-doc__background, cut", "kodi-data__pattern4, cut", "opencv-doc__Harris_Detector_Result, cut",
           "opencv-doc__colorscale_hot, cut", "opencv-doc__colorscale_twilight_shifted, cut",
           "opencv-doc__scenetext_char01, cut", "opencv-doc__scenetext_char03, cut", "gexiv2__original, cut",
           "pillow__xmp_test, cut", "qtbase-opensource-src__jpeg_exif_QTBUG-45865, cut"})
         QEXPECT_FAIL(open, "the surviving part of a cut arithmetic-coded photo is listed", Abort);
-    if (!listed.isEmpty()) {
-        const double quality = fixture::psnr(decodeFile(listed), photo);
-        QVERIFY2(quality >= 30, qPrintable(QString("the damaged photo was listed at %1 dB").arg(quality)));
-    }
+    QCOMPARE(QString(listed.isEmpty() ? kFailedOutcome : kListedOutcome), outcome);
 }
 
 QTEST_MAIN(RealPhotosTest)
