@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 
 namespace {
@@ -82,6 +83,94 @@ const quant::AgreeingTable* agreeingCandidate(const SuspectQuantTable& suspect,
     return nullptr;
 }
 
+BorderValue measuredAt(BoundedDecoder& image, int id, const NaturalTable& table, int position)
+{
+    return valueFromBorders(image, id, table, position, kBorderMeasuredBlocks);
+}
+
+// Whether at least half of the AC values of the table that are not the
+// candidate's lie apart from it by a clear factor, as garbled bytes mostly
+// do; an encoder that varies a known table moves its values a little.
+bool mostlyApartClearly(const NaturalTable& candidate, const NaturalTable& table)
+{
+    int differing = 0;
+    int clear = 0;
+    for (int k = 1; k < quant::kTableValues; ++k) {
+        if (table[k] == candidate[k])
+            continue;
+        ++differing;
+        if (table[k] == 0 || std::fabs(std::log(double(table[k]) / candidate[k])) >= kClearFactor)
+            ++clear;
+    }
+    return clear * 2 >= differing;
+}
+
+// Whether the picture takes the candidate (`values`) for the table: it
+// takes every value of the candidate that its strengths measure well (as
+// judged around the candidate's own values); where the two differ it shows
+// the table's values wrong (proven, or by the strengths at a frequency they
+// measure well, or by the borders around the blocks that use a frequency
+// they do not) at least twice as often as it finds a value of the table
+// clearly apart from the candidate's in line, as an encoder's own variant
+// of a known table would be; and where the block borders judge a value,
+// they do not take the table's against the candidate's, and, measured
+// with the candidate's others in place, take the candidate's and do not
+// decide for the table's against it.
+bool pictureTakesCandidate(BoundedDecoder& image, int id, const TableSpread& spread, const NaturalTable& own,
+                           const NaturalTable& values, const AcJudgement& judgement, const QVector<int>& proven)
+{
+    const AcJudgement around = judgeAcValues(values, spread);
+    if (std::any_of(around.damaged.begin(), around.damaged.end(), [&](int k) { return judgedWell(k, spread); }))
+        return false;
+    int shown = 0;
+    int inLine = 0;
+    for (int k = 1; k < quant::kTableValues; ++k) {
+        if (values[k] == own[k] || isBorderJudged(k))
+            continue;
+        if (proven.contains(k) || (judgedWell(k, spread) && judgement.damaged.contains(k)))
+            ++shown;
+        else if (judgedWell(k, spread))
+            inLine += std::fabs(std::log(double(own[k]) / values[k])) >= kClearFactor && fitsPicture(own[k], k, around)
+                ? 1
+                : 0;
+        else if (spread.all.nonzero[k] > 0
+                 && bordersProveWrong(own[k], usedValueFromBorders(image, id, spread, own, k)))
+            ++shown;
+    }
+    for (int position : kBorderJudged) {
+        if (values[position] == own[position])
+            continue;
+        const BorderValue withOwn = measuredAt(image, id, own, position);
+        const BorderValue withCandidate = measuredAt(image, id, values, position);
+        if ((fitsBorders(own[position], withOwn, true) && !fitsBorders(values[position], withOwn, false))
+            || !fitsBorders(values[position], withCandidate, true)
+            || bordersDecideFor(own[position], values[position], withCandidate))
+            return false;
+    }
+    return shown > 0 && inLine * 2 <= shown;
+}
+
+// The known-good table that a damaged table is, to be restored whole: the
+// picture shows the table wrong where the two differ, takes every value of
+// the candidate that it measures well, and the table's values apart from
+// the candidate's are mostly apart as garbled ones are. Where the picture
+// cannot judge a value, the candidate's stands too: the catalogue and the
+// picture agree on all the others. The candidate that agrees with most
+// values first; nullptr when none is.
+const quant::AgreeingTable* tableRestoredWhole(BoundedDecoder& image, const SuspectQuantTable& suspect,
+                                               const TableSpread& spread, const NaturalTable& own,
+                                               const AcJudgement& judgement, const QVector<int>& proven)
+{
+    for (const quant::AgreeingTable& candidate : suspect.candidates) {
+        NaturalTable values;
+        toNatural(candidate.table, values);
+        if (mostlyApartClearly(values, own)
+            && pictureTakesCandidate(image, suspect.id, spread, own, values, judgement, proven))
+            return &candidate;
+    }
+    return nullptr;
+}
+
 // A table that is the candidate in all but one or two AC values, each
 // apart from the candidate's by a clear factor that the picture does not
 // hold against the candidate, is the candidate with those values garbled.
@@ -105,18 +194,6 @@ void addClearDifferences(const NaturalTable& candidate, const NaturalTable& tabl
     }
 }
 
-// Whether every AC value of the table that is not the candidate's lies
-// apart from it by a clear factor, as garbled values do.
-bool apartOnlyClearly(const NaturalTable& candidate, const NaturalTable& table)
-{
-    for (int k = 1; k < quant::kTableValues; ++k) {
-        if (table[k] != candidate[k] && table[k] != 0
-            && std::fabs(std::log(double(table[k]) / candidate[k])) < kClearFactor)
-            return false;
-    }
-    return true;
-}
-
 // The value the strengths ask for at a damaged AC position: taken only
 // when the block borders around the blocks that use the position decide
 // for it against the file's value (see bordersDecideFor). The strengths of
@@ -129,11 +206,6 @@ bool confirmedByBorders(BoundedDecoder& image, int id, const TableSpread& spread
         return false;
     value = std::clamp(int(std::lround(judgement.expected[k])), 1, 255);
     return bordersDecideFor(value, table[k], usedValueFromBorders(image, id, spread, table, k));
-}
-
-BorderValue measuredAt(BoundedDecoder& image, int id, const NaturalTable& table, int position)
-{
-    return valueFromBorders(image, id, table, position, kBorderMeasuredBlocks);
 }
 
 // How far the values the borders judge lie from what the borders ask for
@@ -259,21 +331,37 @@ const quant::AgreeingTable* fittingCandidate(BoundedDecoder& image, const Suspec
     return nullptr;
 }
 
-// Whether the table is to be replaced, and by what; `spread` is that of
-// the blocks the table's components have.
-bool mended(BoundedDecoder& image, const SuspectQuantTable& suspect, const TableSpread& spread,
-            quant::QuantTable& out)
+// What the picture made of a suspect table.
+enum class TableMend {
+    Kept,     // nothing proven wrong: the encoder's own, as it is
+    Restored, // a known-good table restored whole
+    Mended,   // proven damaged: the values shown wrong replaced where the picture could tell
+};
+
+// How the table is mended, and (unless kept) the table it comes out as in
+// `out`; `spread` is that of the blocks the table's components have.
+TableMend mended(BoundedDecoder& image, const SuspectQuantTable& suspect, const TableSpread& spread,
+                 quant::QuantTable& out)
 {
     if (!usesTable(image, suspect.id))
-        return false;
+        return TableMend::Kept;
     NaturalTable table;
     toNatural(suspect.own, table);
     AcJudgement judgement = judgeAcValues(table, spread);
+    const QVector<int> proven = provenWrongValues(image, suspect.id, spread, table, judgement);
+    if (const quant::AgreeingTable* whole = tableRestoredWhole(image, suspect, spread, table, judgement, proven)) {
+        out = whole->table;
+        return TableMend::Restored;
+    }
+    // Any other table the picture proves no value of wrong is the
+    // encoder's own.
+    if (proven.isEmpty())
+        return TableMend::Kept;
+    out = suspect.own;
     if (judgement.damaged.size() > kMostlyGone) {
-        const quant::AgreeingTable* whole = fittingCandidate(image, suspect, spread);
-        if (whole)
+        if (const quant::AgreeingTable* whole = fittingCandidate(image, suspect, spread))
             out = whole->table;
-        return whole != nullptr;
+        return TableMend::Mended;
     }
     const quant::AgreeingTable* agreeing = agreeingCandidate(suspect, table, judgement);
     NaturalTable candidate;
@@ -283,9 +371,6 @@ bool mended(BoundedDecoder& image, const SuspectQuantTable& suspect, const Table
     keepKnownValues(judgement, table, known ? *known : nullptr);
     if (known)
         addClearDifferences(*known, table, judgement);
-    const bool damageShown = !judgement.damaged.isEmpty();
-    NaturalTable before;
-    std::copy(std::begin(table), std::end(table), before);
     // A value replaced by the candidate's lets its neighbours be judged by
     // what is really theirs, so the picture is asked again until it finds
     // nothing more. Values the picture predicts are predicted once, from
@@ -303,22 +388,9 @@ bool mended(BoundedDecoder& image, const SuspectQuantTable& suspect, const Table
         current = judgeAcValues(table, spread);
         keepKnownValues(current, table, known ? *known : nullptr);
     }
-    // Where the picture shows damage and the file's values are the
-    // candidate's but for values apart from them by a clear factor, the
-    // table is the candidate garbled: the candidate stands for the others
-    // too where the picture takes its value as well or cannot judge (too
-    // few coefficients being nonzero), as a garbled value may land within
-    // what the picture allows. A value near the candidate's is an encoder's
-    // own choice and stays.
-    if (known && damageShown && apartOnlyClearly(candidate, before)) {
-        for (int k = 1; k < quant::kTableValues; ++k) {
-            if (!isBorderJudged(k) && (current.expected[k] <= 0 || fitsPicture(candidate[k], k, current)))
-                table[k] = candidate[k];
-        }
-    }
     mendBorderValues(image, suspect.id, known, table);
     out = toZigzag(table);
-    return !std::equal(std::begin(table), std::end(table), std::begin(before));
+    return TableMend::Mended;
 }
 
 // Writes the changed tables over their values in the file; false when any
@@ -362,16 +434,23 @@ bool mendQuantTables(const QString& path, const QVector<SuspectQuantTable>& susp
     for (const SuspectQuantTable& suspect : suspects)
         spreads.append(spreadOf(image, suspect.id));
     QVector<quant::QuantTable> tables(suspects.size());
+    QVector<TableMend> mends(suspects.size());
     QVector<bool> changed(suspects.size(), false);
-    for (int i = 0; i < suspects.size(); ++i)
-        changed[i] = mended(image, suspects[i], spreads[i], tables[i]);
+    for (int i = 0; i < suspects.size(); ++i) {
+        mends[i] = mended(image, suspects[i], spreads[i], tables[i]);
+        changed[i] = mends[i] != TableMend::Kept
+            && std::memcmp(tables[i].v, suspects[i].own.v, quant::kTableValues) != 0;
+    }
     if (!writeTables(path, suspects, tables, changed))
         return false;
+    // A table kept or restored is sound; one proven damaged only when the
+    // mend left no value that the picture shows wrong.
     for (int i = 0; i < suspects.size(); ++i) {
         NaturalTable table;
         toNatural(changed[i] ? tables[i] : suspects[i].own, table);
         table_verdicts::remember(path, suspects[i].id, QVector<int>(std::begin(table), std::end(table)),
-                                 tableSound(image, suspects[i].id, spreads[i], table));
+                                 mends[i] != TableMend::Mended
+                                     || tableShowsNoDamage(image, suspects[i].id, spreads[i], table));
     }
     return true;
 }
