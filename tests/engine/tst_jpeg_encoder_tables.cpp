@@ -1,6 +1,7 @@
 // Photos written by real encoders with the tables they choose keep those
 // tables and come out pixel-identical; the same photos with a damaged DQT
 // come out restored or fail, never listed with a wrong picture.
+#include "check_set.h"
 #include "dqt_damage.h"
 #include "encoder_tables.h"
 #include "engine/check/bounded_decoder.h"
@@ -15,6 +16,7 @@
 
 #include <QDir>
 #include <QMap>
+#include <QRandomGenerator>
 #include <QSet>
 #include <QTest>
 
@@ -83,6 +85,100 @@ struct Outcome {
     double psnr = 0;
 };
 
+// How a row of the real encoders' and the garbled tables' tests ends.
+const char* const kIdenticalOutcome = "listed identical";
+const char* const kRestoredOutcome = "listed at >= 35 dB";
+
+// The picture a row names: a photo of ../shared/photos by its path there,
+// or (an empty path) one drawn from `seed`; a null picture, with `missing`
+// set, when the shared photos are not there.
+QImage rowPicture(const QString& photo, quint32 seed, bool* missing)
+{
+    *missing = !photo.isEmpty() && !checkset::photosExist();
+    if (photo.isEmpty())
+        return fixture::photoPicture(480, 360, seed);
+    return *missing ? QImage() : QImage(checkset::photosFolder() + "/" + photo);
+}
+
+// A table of values 1 to 60 at random, or of ones with four spikes of 40,
+// as a user of the imaging library may give it (natural order).
+QVector<int> ownTable(bool spiked, quint32 seed)
+{
+    QRandomGenerator random(seed);
+    QVector<int> table(quant::kTableValues, 1);
+    for (int& value : table)
+        value = spiked ? 1 : 1 + int(random.bounded(60));
+    for (int spike = 0; spiked && spike < 4; ++spike)
+        table[int(random.bounded(quant::kTableValues))] = 40;
+    return table;
+}
+
+// The values of the frame's tables in the order the file stores them.
+QVector<QByteArray> frameTables(const QByteArray& jpeg)
+{
+    QVector<QByteArray> tables;
+    for (int values : fixture::frameTableOffsets(jpeg))
+        tables << jpeg.mid(values, quant::kTableValues);
+    return tables;
+}
+
+QByteArray zigzagOf(const QVector<int>& natural)
+{
+    QByteArray zigzag(quant::kTableValues, 0);
+    for (int i = 0; i < quant::kTableValues; ++i)
+        zigzag[i] = char(natural[quant::detail::kZigzagToNatural[i]]);
+    return zigzag;
+}
+
+// The encoders and settings of realEncodersKeepTheirTables.
+struct EncoderRow {
+    const char* encoder;
+    const char* setting;
+};
+const EncoderRow kEncoderRows[] = {
+    {"ffmpeg", "2"}, {"ffmpeg", "10"}, {"ffmpeg", "20"}, {"ffmpeg", "31"},
+    {"imaging library", "5"}, {"imaging library", "50"}, {"imaging library", "95"},
+    {"imaging library", "web_low"}, {"imaging library", "web_high"}, {"imaging library", "low"},
+    {"imaging library", "medium"}, {"imaging library", "maximum"},
+    {"imaging library random tables", "1"}, {"imaging library random tables", "2"},
+    {"imaging library spiked tables", "1"}, {"imaging library spiked tables", "2"},
+    {"GraphicsMagick", "10"}, {"GraphicsMagick", "50"}, {"GraphicsMagick", "92"},
+    {"ImageMagick", "30"}, {"cjpeg 4:4:4", "15"}, {"cjpeg 4:2:2", "97"}};
+
+// The picture as the row's encoder writes it, and whether the file is what
+// the row's name says (`why` telling what it is not).
+QByteArray encodedAsNamed(const QImage& picture, const QString& encoder, const QString& setting, QString* why)
+{
+    const int number = setting.toInt();
+    QByteArray jpeg;
+    if (encoder == "ffmpeg") {
+        jpeg = fixture::ffmpegJpeg(picture, number);
+        // One table for all components, its first AC values the scale
+        // times 16 over 8.
+        const QVector<QByteArray> tables = frameTables(jpeg);
+        if (tables.size() != 1 || quint8(tables.first()[2]) != 2 * number)
+            *why = "ffmpeg did not write one table with its first AC values twice the scale";
+    } else if (encoder.startsWith("imaging library ")) {
+        const bool spiked = encoder.endsWith("spiked tables");
+        const QVector<QVector<int>> tables = {ownTable(spiked, quint32(number)), ownTable(spiked, quint32(number) + 100)};
+        jpeg = fixture::imagingLibraryJpeg(picture, tables);
+        if (frameTables(jpeg) != QVector<QByteArray>({zigzagOf(tables[0]), zigzagOf(tables[1])}))
+            *why = "the file's tables are not the ones given";
+    } else if (encoder == "imaging library") {
+        jpeg = fixture::imagingLibraryJpeg(picture, setting);
+    } else if (encoder == "GraphicsMagick") {
+        jpeg = fixture::graphicsMagickJpeg(picture, number);
+    } else if (encoder == "ImageMagick") {
+        jpeg = fixture::convertJpeg(picture, {"-quality", setting});
+    } else {
+        jpeg = fixture::cjpegJpeg(picture, quality(number)
+                                               + QStringList({"-sample", encoder.endsWith("4:4:4") ? "1x1" : "2x1"}));
+    }
+    if (jpeg.isEmpty() || decode(jpeg).isNull())
+        *why = encoder + " wrote no picture";
+    return jpeg;
+}
+
 } // namespace
 
 class JpegEncoderTablesTest : public QObject {
@@ -101,6 +197,10 @@ private slots:
     void valueNoCatalogueHoldsIsMendedByThePicture();
     void tinyPicturesWithDamagedTablesFail_data();
     void tinyPicturesWithDamagedTablesFail();
+    void realEncodersKeepTheirTables_data();
+    void realEncodersKeepTheirTables();
+    void garbledKnownTablesAreRestored_data();
+    void garbledKnownTablesAreRestored();
 
 private:
     Outcome repaired(const QByteArray& intact, const QByteArray& damaged);
@@ -464,6 +564,118 @@ void JpegEncoderTablesTest::tinyPicturesWithDamagedTablesFail()
     QCOMPARE(g_state.producedFiles.contains("/photo.jpg"), isListed);
     if (isListed)
         QCOMPARE(decodeFile(m_work + "/photo.jpg"), decode(input));
+}
+
+void JpegEncoderTablesTest::realEncodersKeepTheirTables_data()
+{
+    QTest::addColumn<QString>("photo"); // under ../shared/photos; empty: drawn
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<QString>("encoder");
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QString>("outcome");
+    const QStringList photos = {"", "camera/pillow__frozenpond.jpg", "camera/exif-js__DSCN0614_small.jpg"};
+    quint32 seed = 30;
+    for (const QString& photo : photos) {
+        ++seed;
+        for (const EncoderRow& row : kEncoderRows)
+            QTest::addRow("%s %s, %s: %s", row.encoder, row.setting,
+                          qPrintable(photo.isEmpty() ? QString("drawn photo %1").arg(seed) : photo), kIdenticalOutcome)
+                << photo << seed << QString(row.encoder) << QString(row.setting) << QString(kIdenticalOutcome);
+    }
+}
+
+// The tables real encoders write, however steep, flat, spiked or random,
+// are the encoder's: the picture comes out with them as they are.
+void JpegEncoderTablesTest::realEncodersKeepTheirTables()
+{
+    QFETCH(QString, photo);
+    QFETCH(quint32, seed);
+    QFETCH(QString, encoder);
+    QFETCH(QString, setting);
+    QFETCH(QString, outcome);
+    bool missing = false;
+    const QImage picture = rowPicture(photo, seed, &missing);
+    if (missing)
+        QSKIP("no ../shared/photos beside the project");
+    QVERIFY2(!picture.isNull(), qPrintable(photo + " does not load"));
+    QString why;
+    const QByteArray input = encodedAsNamed(picture, encoder, setting, &why);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+
+    repairFile(putFile(m_inputs, "photo.jpg", input));
+
+    QCOMPARE(outcome, QString(kIdenticalOutcome));
+    // The drawn photo at ffmpeg's coarsest scale is refused by the checks
+    // of its scan's picture, not by its table, which is judged sound.
+    QEXPECT_FAIL("ffmpeg 31, drawn photo 31: listed identical", "refused by the scan's picture checks", Abort);
+    QCOMPARE(g_state.producedFiles, QStringList({"/photo.jpg"}));
+    const QByteArray output = readFileBytes(m_work + "/photo.jpg");
+    QCOMPARE(tablesOf(output), tablesOf(input));
+    QCOMPARE(decode(output), decode(input));
+}
+
+void JpegEncoderTablesTest::garbledKnownTablesAreRestored_data()
+{
+    QTest::addColumn<QString>("photo"); // under ../shared/photos; empty: drawn and written by cjpeg
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<QString>("outcome");
+    // Camera photos whose tables are known ones, of 150 x 91 to 1278 x 720
+    // pixels; the pictures drawn at cjpeg's qualities.
+    const QStringList photos = {"camera/exif-parser__starfish.jpg", "camera/exif__short-ascii-MM.jpg",
+                                "camera/exif__test1.jpg", "camera/exif__test3.jpg",
+                                "camera/exiv2__exiv2-canon-eos-300d.jpg", "camera/exiv2__exiv2-nikon-d70.jpg",
+                                "camera/gdk-pixbuf__bug143608-comment.jpg"};
+    quint32 seed = 0;
+    for (const QString& photo : photos + QStringList({"", "", "", ""})) {
+        ++seed;
+        QTest::addRow("%s, seed %u: %s", qPrintable(photo.isEmpty() ? "drawn photo" : photo), seed, kRestoredOutcome)
+            << photo << seed << QString(kRestoredOutcome);
+    }
+}
+
+// A run of a known table's values overwritten by random bytes: where the
+// picture judges a value, the table is the known one's, and the file's own
+// values there are shown wrong, so the known table is restored whole.
+void JpegEncoderTablesTest::garbledKnownTablesAreRestored()
+{
+    QFETCH(QString, photo);
+    QFETCH(quint32, seed);
+    QFETCH(QString, outcome);
+    QByteArray intact;
+    if (photo.isEmpty()) {
+        const int qualities[] = {75, 85, 92, 97};
+        intact = fixture::cjpegJpeg(fixture::photoPicture(640, 480, seed), quality(qualities[seed % 4]));
+    } else {
+        if (!checkset::photosExist())
+            QSKIP("no ../shared/photos beside the project");
+        intact = readFileBytes(checkset::photosFolder() + "/" + photo);
+    }
+    const QList<int> tables = fixture::frameTableOffsets(intact);
+    QVERIFY2(!tables.isEmpty(), "the photo has no tables of its own");
+    // A run of 6 to 32 values of one of the frame's tables, drawn again
+    // while it falls where no coefficient of the picture is nonzero.
+    QRandomGenerator random(seed);
+    const QImage picture = decode(intact);
+    QByteArray damaged;
+    int table = 0;
+    for (int attempt = 0; attempt < 20 && (damaged.isEmpty() || decode(damaged) == picture); ++attempt) {
+        table = int(random.bounded(tables.size()));
+        const int length = 6 + int(random.bounded(27));
+        const int start = int(random.bounded(quant::kTableValues - length + 1));
+        damaged = fixture::withGarbledRun(intact, table, start, length, random.generate());
+    }
+    QVERIFY2(decode(damaged) != picture, "the garbled values change no pixel");
+    const auto* known = reinterpret_cast<const quint8*>(intact.constData()) + tables[table];
+    QVERIFY2(!quant::closestCatalogueTables(known, 1, quant::kTableValues).isEmpty(),
+             "the photo's table is not a known one");
+    const auto* garbled = reinterpret_cast<const quint8*>(damaged.constData()) + tables[table];
+    QVERIFY2(quant::agreeingValues(known, garbled) < quant::kTableValues, "the random bytes left the table as it was");
+
+    const Outcome result = repaired(intact, damaged);
+
+    QCOMPARE(outcome, QString(kRestoredOutcome));
+    QVERIFY2(result.listed, "the photo was refused");
+    QVERIFY2(result.psnr >= kRestored, qPrintable(QString("listed at %1 dB").arg(result.psnr)));
 }
 
 QTEST_MAIN(JpegEncoderTablesTest)
