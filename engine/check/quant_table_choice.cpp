@@ -105,6 +105,25 @@ bool mostlyApartClearly(const NaturalTable& candidate, const NaturalTable& table
     return clear * 2 >= differing;
 }
 
+// Whether the values in which the table differs from the candidate lie in
+// one run of the order the segment stores them, three in four of its
+// values at least, as bytes garbled, shifted or cut short are; the tables of another
+// quality or of an encoder's own differ all over.
+bool differsInOneRun(const quant::QuantTable& candidate, const quant::QuantTable& own)
+{
+    int first = -1;
+    int last = -1;
+    int differing = 0;
+    for (int i = 0; i < quant::kTableValues; ++i) {
+        if (candidate.v[i] == own.v[i])
+            continue;
+        first = first < 0 ? i : first;
+        last = i;
+        ++differing;
+    }
+    return differing > 0 && differing * 4 >= (last - first + 1) * 3;
+}
+
 // Whether the picture takes the candidate (`values`) for the table: it
 // takes every value of the candidate that its strengths measure well (as
 // judged around the candidate's own values); where the two differ it shows
@@ -151,7 +170,8 @@ bool pictureTakesCandidate(BoundedDecoder& image, int id, const TableSpread& spr
 }
 
 // The known-good table that a damaged table is, to be restored whole: the
-// picture shows the table wrong where the two differ, takes every value of
+// two differ in one run (see differsInOneRun), the picture shows the table
+// wrong where they differ, takes every value of
 // the candidate that it measures well, and the table's values apart from
 // the candidate's are mostly apart as garbled ones are. Where the picture
 // cannot judge a value, the candidate's stands too: the catalogue and the
@@ -164,7 +184,7 @@ const quant::AgreeingTable* tableRestoredWhole(BoundedDecoder& image, const Susp
     for (const quant::AgreeingTable& candidate : suspect.candidates) {
         NaturalTable values;
         toNatural(candidate.table, values);
-        if (mostlyApartClearly(values, own)
+        if (differsInOneRun(candidate.table, suspect.own) && mostlyApartClearly(values, own)
             && pictureTakesCandidate(image, suspect.id, spread, own, values, judgement, proven))
             return &candidate;
     }
