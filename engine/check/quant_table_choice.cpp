@@ -106,9 +106,9 @@ bool mostlyApartClearly(const NaturalTable& candidate, const NaturalTable& table
 }
 
 // Whether the values in which the table differs from the candidate lie in
-// one run of the order the segment stores them, three in four of its
-// values at least, as bytes garbled, shifted or cut short are; the tables of another
-// quality or of an encoder's own differ all over.
+// one run of the order the segment stores them, three in four of its values
+// at least, as bytes garbled, shifted or cut short are; the tables of
+// another quality or of an encoder's own differ all over.
 bool differsInOneRun(const quant::QuantTable& candidate, const quant::QuantTable& own)
 {
     int first = -1;
@@ -171,9 +171,9 @@ bool pictureTakesCandidate(BoundedDecoder& image, int id, const TableSpread& spr
 
 // The known-good table that a damaged table is, to be restored whole: the
 // two differ in one run (see differsInOneRun), the picture shows the table
-// wrong where they differ, takes every value of
-// the candidate that it measures well, and the table's values apart from
-// the candidate's are mostly apart as garbled ones are. Where the picture
+// wrong where they differ and takes the candidate's values (see
+// pictureTakesCandidate), and the table's values apart from the
+// candidate's are mostly apart as garbled ones are. Where the picture
 // cannot judge a value, the candidate's stands too: the catalogue and the
 // picture agree on all the others. The candidate that agrees with most
 // values first; nullptr when none is.
