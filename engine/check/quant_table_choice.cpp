@@ -124,17 +124,36 @@ bool differsInOneRun(const quant::QuantTable& candidate, const quant::QuantTable
     return differing > 0 && differing * 4 >= (last - first + 1) * 3;
 }
 
+// Whether the table is the candidate but for one or two AC values that the
+// block borders do not judge, each apart from the candidate's by a clear
+// factor, where the picture takes the candidate's (or cannot tell): two
+// sources agree on all its other values, and such a value is garbled.
+bool fewClearDifferences(const NaturalTable& values, const NaturalTable& own, const AcJudgement& judgement)
+{
+    int differences = 0;
+    for (int k = 1; k < quant::kTableValues; ++k) {
+        if (values[k] == own[k] || isBorderJudged(k))
+            continue;
+        const bool clear = own[k] == 0 || std::fabs(std::log(double(own[k]) / values[k])) >= kClearFactor;
+        if (++differences > kFewDifferences || !clear || !fitsPicture(values[k], k, judgement))
+            return false;
+    }
+    return differences > 0;
+}
+
 // Whether the picture takes the candidate (`values`) for the table: it
 // takes every value of the candidate that its strengths measure well (as
 // judged around the candidate's own values); where the two differ it shows
-// the table's values wrong (proven, or by the strengths at a frequency they
-// measure well, or by the borders around the blocks that use a frequency
-// they do not) at least twice as often as it finds a value of the table
-// clearly apart from the candidate's in line, as an encoder's own variant
-// of a known table would be; and where the block borders judge a value,
-// they do not take the table's against the candidate's, and, measured
-// with the candidate's others in place, take the candidate's and do not
-// decide for the table's against it.
+// the table's values wrong (proven, or by the strengths at a frequency
+// they measure well, or by the borders around the blocks that use a
+// frequency they do not, or, for a value the borders judge, by the borders
+// deciding for the candidate's; or the two differ in a few clear values
+// only, see fewClearDifferences) at least twice as often as it finds a
+// value of the table that differs from the candidate's in line, as the
+// values of an encoder's own variant of a known table would be; and where
+// the borders judge a value, they do not take the table's against the
+// candidate's, and, measured with the candidate's others in place, take
+// the candidate's and do not decide for the table's against it.
 bool pictureTakesCandidate(BoundedDecoder& image, int id, const TableSpread& spread, const NaturalTable& own,
                            const NaturalTable& values, const AcJudgement& judgement, const QVector<int>& proven)
 {
@@ -165,8 +184,9 @@ bool pictureTakesCandidate(BoundedDecoder& image, int id, const TableSpread& spr
             || !fitsBorders(values[position], withCandidate, true)
             || bordersDecideFor(own[position], values[position], withCandidate))
             return false;
+        shown += bordersDecideFor(values[position], own[position], withCandidate) ? 1 : 0;
     }
-    return shown > 0 && inLine * 2 <= shown;
+    return (shown > 0 || fewClearDifferences(values, own, around)) && inLine * 2 <= shown;
 }
 
 // The known-good table that a damaged table is, to be restored whole: the
