@@ -58,6 +58,8 @@ int typeSize(quint32 type)
 }
 
 struct Walk {
+    explicit Walk(const TiffBytes& bytes) : tiff(bytes) {}
+
     const TiffBytes& tiff;
     quint64 end = kTiffHeaderSize;
     quint64 thumbnailOffset = 0;
@@ -118,7 +120,7 @@ quint32 tiffBlockLength(const QByteArray& bytes, int tiff)
     if (tiff < 0 || !tiffHeaderAt(bytes, tiff))
         return 0;
     const TiffBytes block(bytes, tiff);
-    Walk walk{block};
+    Walk walk(block);
     walk.pending.append(block.value(4, 4));
     while (!walk.pending.isEmpty() && !walk.damaged) {
         const quint64 directory = walk.pending.takeFirst();

@@ -36,17 +36,18 @@ void initialiseOnce()
     (void)initialised;
 }
 
-bool declaredSizeFits(const heif_image_handle* handle)
+bool declaredSizeFits(const heif_image_handle* handle, qint64 fileSize)
 {
     const qint64 pixels = qint64(heif_image_handle_get_width(handle))
         * qint64(heif_image_handle_get_height(handle));
-    return pixels > 0 && pixels <= kMaxDecodedPixels;
+    return pixels > 0 && pixels <= decodedPixelsAllowed(fileSize);
 }
 
 // The decoder's work and memory grow with the pictures it decodes: at most
 // one per item of the iloc box, none larger than the largest that an hvcC
 // property of the file configures. Their pixels together must stay within
-// the cap, whatever size the primary image declares.
+// what a file of its size may decode to, whatever size the primary image
+// declares.
 bool codedPicturesFit(const QByteArray& bytes)
 {
     const BoxSpan meta = childBox(bytes, 0, bytes.size(), "meta");
@@ -62,7 +63,7 @@ bool codedPicturesFit(const QByteArray& bytes)
         if (bytes.mid(property.start + 4, 4) == "hvcC")
             largest = qMax(largest, hvcCPictureSamples(bytes.mid(property.start, property.size)));
     }
-    return largest > 0 && items * largest <= quint64(kMaxDecodedPixels);
+    return largest > 0 && items * largest <= quint64(decodedPixelsAllowed(bytes.size()));
 }
 
 // The file's bytes as libheif asks for them. The decode of a grid asks for
@@ -141,7 +142,7 @@ bool heicDecodes(const QByteArray& file, const std::function<bool()>& stopReques
     if (heif_context_get_primary_image_handle(context.get(), &primary).code != heif_error_Ok)
         return false;
     std::unique_ptr<heif_image_handle, HandleRelease> handle(primary);
-    if (!declaredSizeFits(handle.get()))
+    if (!declaredSizeFits(handle.get(), file.size()))
         return false;
     std::unique_ptr<heif_decoding_options, OptionsFree> options(heif_decoding_options_alloc());
     // Strict: a tile that decodes with errors fails the check instead of

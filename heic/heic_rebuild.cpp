@@ -15,8 +15,10 @@
 #include "hvcc_agreement.h"
 #include "item_boxes.h"
 #include "own_metadata.h"
+#include "own_thumbnail.h"
 #include "rebuilt_metadata.h"
 #include "sample_description.h"
+#include "surviving_description.h"
 #include "word_scan.h"
 
 #include <QFileInfo>
@@ -219,6 +221,64 @@ std::optional<HeicBoxLayout> boxOrderFlag()
     return std::nullopt;
 }
 
+// Items a phone's photo holds beside its tiles and grid that a sample of
+// the same camera may lack: a thumbnail of the primary item and an Exif
+// item. How many of them the source lacks, where its iinf box holds all
+// the entries it counts and its iref box is whole, so that both show what
+// it lacks; 0 otherwise.
+int missingCompanions(const ItemBoxes& boxes, int entryCount, quint32 primary)
+{
+    const QVector<ItemEntry> entries = itemEntries(boxes.iinf);
+    const bool wholeIref = boxes.iref.size() >= 12 && readBigEndian(boxes.iref, 0, 4) == quint32(boxes.iref.size());
+    if (entries.size() != entryCount || !wholeIref)
+        return 0;
+    const bool thumbnail = !itemsReferringTo(boxes.iref, "thmb", primary).isEmpty();
+    const bool exif = std::any_of(entries.cbegin(), entries.cend(),
+                                  [](const ItemEntry& entry) { return entry.type == "Exif"; });
+    return (thumbnail ? 0 : 1) + (exif ? 0 : 1);
+}
+
+// The plan for the source's item count; where the layout does not accept
+// it, the plan for the count it would have with the thumbnail and Exif
+// item it lacks, so that a source is not refused for lacking them, as long
+// as that plan's grid is the source's primary item.
+bool planForSource(HeicTileLayout layout, int entryCount, const ItemBoxes& boxes, quint32 primary, IlocPlan* plan)
+{
+    if (planHeicIloc(layout, entryCount, g_heicSliceCount, plan))
+        return true;
+    const int missing = missingCompanions(boxes, entryCount, primary);
+    return missing > 0 && planHeicIloc(layout, entryCount + missing, g_heicSliceCount, plan)
+        && plan->gridId == primary;
+}
+
+bool stateStopRequested()
+{
+    return g_state.stopRequested.load(std::memory_order_relaxed) != 0;
+}
+
+// The damaged file's own Exif and XMP and, when it is also the source of
+// the item boxes (whose entry and references for it the rebuilt file then
+// keeps), its own thumbnail, numbered after the items of the plan. None on
+// a stop.
+std::optional<RebuiltMetadata> ownItems(const ItemBoxes& boxes, const IlocPlan& plan, quint32 primary,
+                                        bool sourceIsDamaged)
+{
+    FileWindow damaged(g_state.heicFile);
+    const std::optional<SurvivingDescription> description = readSurvivingDescription(damaged, stateStopRequested);
+    if (!description)
+        return std::nullopt;
+    const std::optional<QVector<OwnMetadataItem>> own = readOwnMetadata(damaged, *description, stateStopRequested);
+    if (!own || stateStopRequested())
+        return std::nullopt;
+    const bool sameBoxes = sourceIsDamaged && boxes.iinf == description->iinf && boxes.iref == description->iref
+        && description->primary == primary;
+    OwnThumbnail thumbnail = sameBoxes ? readOwnThumbnail(damaged, *description) : OwnThumbnail();
+    if (thumbnail.id > 0xFFFF) // past the 16-bit item numbers of the new iloc box
+        thumbnail = OwnThumbnail();
+    const quint32 lastItem = qMax(quint32(qMax(plan.tiles, plan.gridId)), thumbnail.id);
+    return RebuiltMetadata(*own, thumbnail, lastItem + 1, primary);
+}
+
 // Writes the new ftyp and meta boxes into the open output, taking the item
 // boxes from `source`; a sample's properties carry the damaged file's own
 // rotation, mirroring and decoder configuration where those survive
@@ -245,8 +305,13 @@ bool writeContainer(jpg_repair& repair, FILE* source, int* iinfDistance,
     quint8 entryBytes[2];
     window.read(quint32(meta.iinfTag + 8), entryBytes, sizeof entryBytes);
     const int entryCount = jpg_repair::ReadUShort(entryBytes, char(repair.m_bigEndian));
+    const std::optional<quint16> primary = sourcePrimaryItem(window, sourceSize, meta.metaTag);
+    ItemBoxes boxes;
+    const quint32 boxScanStart = *order == HeicBoxLayout::MetaFirst ? 0 : meta.metaTag;
+    if (!readItemBoxes(window, sourceSize, boxScanStart, char(repair.m_bigEndian), &boxes))
+        return false;
     IlocPlan plan;
-    if (!planHeicIloc(layout, entryCount, g_heicSliceCount, &plan)) {
+    if (!planForSource(layout, entryCount, boxes, primary.value_or(0), &plan)) {
         if (unfit)
             *unfit = true;
         return false;
@@ -255,38 +320,31 @@ bool writeContainer(jpg_repair& repair, FILE* source, int* iinfDistance,
     if (*order == HeicBoxLayout::MetaFirst
         && !hevcSlicesAreContiguous(g_state.heicFile, plan.tiles, char(repair.m_bigEndian)))
         return false;
-
-    const std::optional<quint16> primary = sourcePrimaryItem(window, sourceSize, meta.metaTag);
     if (!primary)
         return false;
 
-    // The meta box: the header template, the source's item boxes reduced to
-    // the items this file holds, and the new iloc box; the media data follows
-    // in an mdat box whose size the data copy completes.
-    const KeptItems kept{plan.tiles, plan.gridId};
-    QByteArray metaBody = metaHeader(*order, iinfDistance, *primary);
-    ItemBoxes boxes;
-    const quint32 boxScanStart = *order == HeicBoxLayout::MetaFirst ? 0 : meta.metaTag;
-    if (!readItemBoxes(window, sourceSize, boxScanStart, char(repair.m_bigEndian), &boxes))
-        return false;
     if (remnants)
         boxes.iprp = iprpWithKeptConfigs(withDamagedOrientation(boxes.iprp, *remnants, *primary),
                                          remnants->configs);
-    // The damaged file's own Exif and XMP, never the sample's, describe the photo.
-    FileWindow damaged(g_state.heicFile);
-    const std::optional<QVector<OwnMetadataItem>> own = readOwnMetadata(damaged);
-    if (!own)
+    // The damaged file's own Exif and XMP, never the sample's, describe the
+    // photo, and its own thumbnail where the source is the damaged file.
+    const std::optional<RebuiltMetadata> metadata = ownItems(boxes, plan, *primary, remnants == nullptr);
+    if (!metadata)
         return false;
-    const RebuiltMetadata metadata(*own, quint32(qMax(plan.tiles, plan.gridId)) + 1, *primary);
-    metaBody += metadata.withEntries(iinfWithItems(boxes.iinf, kept))
-        + metadata.withReferences(irefWithItems(boxes.iref, kept)) + iprpWithItems(boxes.iprp, kept)
-        + boxes.idat;
-    const quint32 metaSize = quint32(4 + metaBody.size()) + ilocBoxSize(plan) + metadata.ilocEntriesSize();
-    const QByteArray metadataMdat = metadata.mdat();
+    // The meta box: the header template, the source's item boxes reduced to
+    // the items this file holds, and the new iloc box; the media data follows
+    // in an mdat box whose size the data copy completes.
+    const KeptItems kept{plan.tiles, plan.gridId, metadata->thumbnailId()};
+    QByteArray metaBody = metaHeader(*order, iinfDistance, *primary);
+    metaBody += metadata->withEntries(iinfWithItems(boxes.iinf, kept))
+        + metadata->withReferences(irefWithItems(boxes.iref, kept))
+        + iprpWithUsedProperties(iprpWithItems(boxes.iprp, kept)) + boxes.idat;
+    const quint32 metaSize = quint32(4 + metaBody.size()) + ilocBoxSize(plan) + metadata->ilocEntriesSize();
+    const QByteArray metadataMdat = metadata->mdat();
     const quint32 metadataStart = quint32(sizeof kFtyp) + metaSize;
     const quint32 dataStart = metadataStart + quint32(metadataMdat.size()) + kMdatHeaderSize;
     QByteArray iloc;
-    if (!ilocBox(plan, dataStart, repair.m_nalSizes, metadata, metadataStart, &iloc))
+    if (!ilocBox(plan, dataStart, repair.m_nalSizes, *metadata, metadataStart, &iloc))
         return false;
 
     HeicWriter out(g_state.heicOutFile);

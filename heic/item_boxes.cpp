@@ -132,3 +132,105 @@ QByteArray iprpWithItems(const QByteArray& iprp, const KeptItems& kept)
     setBoxSize(out);
     return out;
 }
+
+namespace {
+
+// The property indices (from 1) of an ipma box's associations, in order,
+// each with its essential bit; none when an entry runs past the box.
+struct Associations {
+    bool readable = false;
+    int indexSize = 1;
+    QVector<quint32> indices;
+};
+
+Associations associationsOf(const QByteArray& ipma)
+{
+    constexpr int kEntriesAt = kFullHeader + 4;
+    Associations found;
+    if (!isFullBox(ipma, kEntriesAt))
+        return found;
+    const int idSize = quint8(ipma[8]) < 1 ? 2 : 4;
+    found.indexSize = (quint8(ipma[11]) & 1) != 0 ? 2 : 1;
+    const quint32 entries = readBigEndian(ipma, kFullHeader, 4);
+    int pos = kEntriesAt;
+    for (quint32 i = 0; i < entries; ++i) {
+        if (pos + idSize + 1 > ipma.size())
+            return found;
+        const int count = quint8(ipma[pos + idSize]);
+        pos += idSize + 1;
+        if (pos + count * found.indexSize > ipma.size())
+            return found;
+        for (int a = 0; a < count; ++a, pos += found.indexSize)
+            found.indices.append(readBigEndian(ipma, pos, found.indexSize));
+    }
+    found.readable = pos == ipma.size();
+    return found;
+}
+
+// The ipma box with each association's index replaced by `renumbered`'s
+// entry for it, the essential bit kept.
+QByteArray ipmaRenumbered(QByteArray ipma, const Associations& associations, const QVector<int>& renumbered)
+{
+    const int idSize = quint8(ipma[8]) < 1 ? 2 : 4;
+    const quint32 indexMask = associations.indexSize == 2 ? 0x7FFF : 0x7F;
+    int pos = kFullHeader + 4;
+    int next = 0;
+    while (next < associations.indices.size()) {
+        const int count = quint8(ipma[pos + idSize]);
+        pos += idSize + 1;
+        for (int a = 0; a < count; ++a, ++next, pos += associations.indexSize) {
+            const quint32 association = associations.indices[next];
+            const quint32 index = association & indexMask;
+            setBigEndian(ipma, pos, (association & ~indexMask) | quint32(renumbered.value(int(index))),
+                         associations.indexSize);
+        }
+    }
+    return ipma;
+}
+
+} // namespace
+
+QByteArray iprpWithUsedProperties(const QByteArray& iprp)
+{
+    if (iprp.size() < 8 || readBigEndian(iprp, 0, 4) != quint32(iprp.size()))
+        return iprp;
+    const BoxSpan ipcoSpan = childBox(iprp, 8, iprp.size(), "ipco");
+    const QByteArray ipco = iprp.mid(ipcoSpan.start, ipcoSpan.size);
+    const QVector<BoxSpan> properties = childBoxes(ipco, 8, ipco.size());
+    if (properties.isEmpty() || properties.last().end() != ipco.size())
+        return iprp;
+    QVector<bool> used(properties.size() + 1, false);
+    QVector<Associations> ipmas;
+    for (const BoxSpan& child : childBoxes(iprp, 8, iprp.size())) {
+        if (iprp.mid(child.start + 4, 4) != "ipma")
+            continue;
+        ipmas.append(associationsOf(iprp.mid(child.start, child.size)));
+        if (!ipmas.last().readable)
+            return iprp;
+        const quint32 indexMask = ipmas.last().indexSize == 2 ? 0x7FFF : 0x7F;
+        for (const quint32 association : ipmas.last().indices) {
+            if ((association & indexMask) <= quint32(properties.size()))
+                used[int(association & indexMask)] = true;
+        }
+    }
+    // Without an ipma box nothing says which properties are used.
+    if (ipmas.isEmpty())
+        return iprp;
+    // Index 0 means no property; the others count the kept ones from 1.
+    QVector<int> renumbered(properties.size() + 1, 0);
+    QByteArray keptProperties = ipco.left(8);
+    int kept = 0;
+    for (int index = 1; index <= properties.size(); ++index) {
+        if (!used[index])
+            continue;
+        keptProperties += ipco.mid(properties[index - 1].start, properties[index - 1].size);
+        renumbered[index] = ++kept;
+    }
+    int ipmaIndex = 0;
+    return withChildrenReplaced(iprp, 8, [&](const QByteArray& child) {
+        const QByteArray type = child.mid(4, 4);
+        if (type == "ipco")
+            return withBoxSize(keptProperties);
+        return type == "ipma" ? ipmaRenumbered(child, ipmas[ipmaIndex++], renumbered) : child;
+    });
+}

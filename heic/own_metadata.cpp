@@ -1,117 +1,39 @@
 #include "own_metadata.h"
 
-#include "box_at_tag.h"
-#include "box_walk.h"
 #include "engine/file_io/file_window.h"
 #include "exif_block.h"
+#include "item_data.h"
 #include "item_locations.h"
-#include "word_scan.h"
+#include "surviving_description.h"
 
-#include <QMap>
+#include <QSet>
 #include <QXmlStreamReader>
 
 namespace {
 
 const QByteArray kXmpContentType = QByteArrayLiteral("application/rdf+xml");
+const QByteArray kExifMarker("Exif\0\0", 6);
 
-// Larger boxes are no item entry or item location box of a photo, larger
-// items none of its metadata.
-constexpr quint32 kMaxEntrySize = 4096;
-constexpr quint32 kMaxIlocSize = 1024 * 1024;
+// Larger items are none of a photo's metadata.
 constexpr quint64 kMaxItemSize = 16 * 1024 * 1024;
-// Bytes read from an Exif marker found in the data to find its block's end.
-constexpr quint32 kExifReadSize = 1024 * 1024;
-// A file holds one iloc box and one Exif block; a few more are words of
-// the data or blocks that do not hold together.
-constexpr int kMostIlocTags = 8;
-constexpr int kMostExifMarkers = 8;
+// Bytes read from a block's start found in the data to find its end: a
+// phone's or camera's Exif block or XMP packet is far smaller.
+constexpr quint32 kBlockReadSize = 1024 * 1024;
+// Markers tried inside one item whose offset was lost.
+constexpr int kMostMarkersInItem = 8;
 
-// What a scan of the damaged file found: item entries, item location boxes
-// and the positions of Exif markers followed by a TIFF header.
-struct Sightings {
-    QMap<quint32, OwnMetadataItem> entries; // Exif and XMP items by their ID
-    QVector<QByteArray> ilocs;
-    QVector<quint32> exifMarkers;
-};
+enum class Kind { Exif, Xmp };
 
-// An infe box (version 2 or 3) of an Exif item, or of a "mime" item of XMP.
-void addEntry(const QByteArray& infe, Sightings* found)
+bool isKind(const ItemEntry& entry, Kind kind)
 {
-    const int version = quint8(readBigEndian(infe, 8, 1));
-    if (version < 2 || version > 3)
-        return;
-    const int idSize = version == 2 ? 2 : 4;
-    const quint32 id = readBigEndian(infe, 12, idSize);
-    const int typeAt = 12 + idSize + 2;
-    OwnMetadataItem item;
-    item.type = infe.mid(typeAt, 4);
-    if (item.type == "mime") {
-        const int nameEnd = infe.indexOf('\0', typeAt + 4);
-        const int contentEnd = nameEnd < 0 ? -1 : infe.indexOf('\0', nameEnd + 1);
-        item.contentType = contentEnd < 0 ? QByteArray() : infe.mid(nameEnd + 1, contentEnd - nameEnd - 1);
-    }
-    const bool metadata = item.type == "Exif" || (item.type == "mime" && item.contentType == kXmpContentType);
-    if (metadata && !found->entries.contains(id))
-        found->entries.insert(id, item);
+    return kind == Kind::Exif ? entry.type == "Exif"
+                              : entry.type == "mime" && entry.contentType == kXmpContentType;
 }
 
-void addBox(const QByteArray& box, QVector<QByteArray>* boxes)
+OwnMetadataItem metadataItem(Kind kind, const QByteArray& data)
 {
-    if (!box.isEmpty())
-        boxes->append(box);
-}
-
-// True when the "Exif" word at pos begins a marker followed by a TIFF header.
-bool exifMarkerIn(FileWindow& damaged, quint32 pos)
-{
-    QByteArray bytes(kExifMarkerAndHeaderSize, '\0');
-    damaged.read(pos, bytes.data(), std::size_t(bytes.size()));
-    return exifMarkerAt(bytes, 0);
-}
-
-std::optional<Sightings> scanDamaged(FileWindow& damaged)
-{
-    Sightings found;
-    const quint32 size = quint32(qMin<qint64>(damaged.size(), 0xFFFFFFFF));
-    const auto status = scanEachWord(damaged, 0, size, {fourCC("infe"), fourCC("iloc"), fourCC("Exif")}, true,
-        [&](quint32 pos, quint32 word) {
-            if (word == fourCC("infe"))
-                addEntry(boxAtTag(damaged, pos, kMaxEntrySize), &found);
-            else if (word == fourCC("iloc") && found.ilocs.size() < kMostIlocTags)
-                addBox(boxAtTag(damaged, pos, kMaxIlocSize), &found.ilocs);
-            else if (word == fourCC("Exif") && found.exifMarkers.size() < kMostExifMarkers
-                     && exifMarkerIn(damaged, pos))
-                found.exifMarkers.append(pos);
-            return true;
-        });
-    if (status == WordScanHit::Stopped)
-        return std::nullopt;
-    return found;
-}
-
-// The item's bytes as its extents in the file hold them; empty when it is
-// not stored in the file, an extent runs to the file's end unsaid (length
-// 0) or past it, or the item is too large.
-QByteArray itemBytes(FileWindow& damaged, const ItemLocation& location)
-{
-    const quint64 size = quint64(damaged.size());
-    quint64 total = 0;
-    for (const ItemExtent& extent : location.extents) {
-        if (extent.length == 0 || extent.offset > size || extent.length > size - extent.offset)
-            return QByteArray();
-        total += extent.length;
-        if (total > kMaxItemSize)
-            return QByteArray();
-    }
-    if (location.method != 0 || total == 0)
-        return QByteArray();
-    QByteArray data(int(total), '\0');
-    int at = 0;
-    for (const ItemExtent& extent : location.extents) {
-        damaged.read(qint64(extent.offset), data.data() + at, std::size_t(extent.length));
-        at += int(extent.length);
-    }
-    return data;
+    return kind == Kind::Exif ? OwnMetadataItem{"Exif", QByteArray(), data}
+                              : OwnMetadataItem{"mime", kXmpContentType, data};
 }
 
 // XMP is XML text: a zeroed or cut stretch breaks it.
@@ -126,53 +48,133 @@ bool xmpIntact(const QByteArray& data)
     return element && !xml.hasError();
 }
 
-// The first location of the item among the iloc boxes found.
-ItemLocation locationOf(const Sightings& found, quint32 id)
+// The item of that kind the photo's entries name for it: the first that
+// describes the primary item or, with the references lost, the first.
+// 0 when there is none.
+quint32 describedItem(const SurvivingDescription& description, const QVector<ItemEntry>& entries, Kind kind)
 {
-    for (const QByteArray& iloc : found.ilocs) {
-        const QHash<quint32, ItemLocation> locations = itemLocations(iloc, BoxSpan{0, iloc.size()});
-        if (locations.contains(id))
-            return locations.value(id);
+    const bool referencesSurvive = !description.iref.isEmpty() && description.primary != 0;
+    QSet<quint32> describing;
+    if (referencesSurvive) {
+        for (const quint32 item : itemsReferringTo(description.iref, "cdsc", description.primary))
+            describing.insert(item);
     }
-    return ItemLocation();
+    for (const ItemEntry& entry : entries) {
+        if (isKind(entry, kind) && (!referencesSurvive || describing.contains(entry.id)))
+            return entry.id;
+    }
+    return 0;
 }
 
-// The item of the first Exif block found by its marker whose TIFF
-// structure holds.
-OwnMetadataItem exifFromMarkers(FileWindow& damaged, const QVector<quint32>& markers)
+// The Exif block an item holds behind an offset that was lost: the first
+// of its markers whose TIFF structure holds.
+QByteArray exifBehindLostOffset(const QByteArray& item)
 {
-    for (const quint32 marker : markers) {
-        const quint32 length = quint32(qMin<qint64>(kExifReadSize, damaged.size() - marker));
-        QByteArray bytes(int(length), '\0');
-        damaged.read(marker, bytes.data(), length);
-        const QByteArray item = exifItemAtMarker(bytes);
-        if (!item.isEmpty())
-            return {"Exif", QByteArray(), item};
+    int marker = item.indexOf(kExifMarker);
+    for (int tried = 0; marker >= 0 && tried < kMostMarkersInItem; ++tried) {
+        const QByteArray block = exifItemAtMarker(item.mid(marker));
+        if (!block.isEmpty())
+            return block;
+        marker = item.indexOf(kExifMarker, marker + 1);
     }
-    return OwnMetadataItem();
+    return QByteArray();
+}
+
+QByteArray describedBlock(const QByteArray& data, Kind kind)
+{
+    if (kind == Kind::Xmp)
+        return xmpIntact(data) ? data : QByteArray();
+    return exifItemIntact(data) ? data : exifBehindLostOffset(data);
+}
+
+// The XMP packet that starts `bytes`, up to its end marker; empty when its
+// end is not among them or it does not hold together.
+QByteArray xmpPacket(const QByteArray& bytes)
+{
+    int end = -1;
+    if (bytes.startsWith("<?xpacket")) {
+        const int endMarker = bytes.indexOf("<?xpacket end=");
+        const int close = endMarker < 0 ? -1 : bytes.indexOf("?>", endMarker);
+        end = close < 0 ? -1 : close + 2;
+    } else {
+        const QByteArray closing = QByteArrayLiteral("</x:xmpmeta>");
+        const int close = bytes.indexOf(closing);
+        end = close < 0 ? -1 : close + closing.size();
+    }
+    const QByteArray packet = end < 0 ? QByteArray() : bytes.left(end);
+    return xmpIntact(packet) ? packet : QByteArray();
+}
+
+// The block of that kind whose start lies at pos, read from the file.
+QByteArray blockAt(FileWindow& damaged, quint32 pos, Kind kind)
+{
+    const quint32 length = quint32(qMin<qint64>(kBlockReadSize, damaged.size() - pos));
+    QByteArray bytes(int(length), '\0');
+    damaged.read(pos, bytes.data(), length);
+    return kind == Kind::Exif ? exifItemAtMarker(bytes) : xmpPacket(bytes);
+}
+
+// The one block of that kind that its start proves, where the file no
+// longer says where its items lie: starts inside a block already proven
+// are part of it; two different blocks leave it open which is the photo's,
+// and none is taken. False on a stop.
+bool provenBlock(FileWindow& damaged, const QVector<quint32>& starts, Kind kind,
+                 const std::function<bool()>& stopRequested, QByteArray* proven)
+{
+    quint64 provenEnd = 0;
+    for (const quint32 start : starts) {
+        if (stopRequested())
+            return false;
+        if (start < provenEnd)
+            continue;
+        const QByteArray block = blockAt(damaged, start, kind);
+        if (block.isEmpty())
+            continue;
+        if (!proven->isEmpty()) {
+            proven->clear();
+            return true;
+        }
+        *proven = block;
+        // An Exif item holds 4 bytes of offset before its marker.
+        provenEnd = quint64(start) + quint64(block.size()) - (kind == Kind::Exif ? 4 : 0);
+    }
+    return true;
+}
+
+// The photo's block of one kind; empty when it has none that holds. False
+// on a stop.
+bool ownBlock(FileWindow& damaged, const SurvivingDescription& description, const QVector<ItemEntry>& entries,
+              const QHash<quint32, ItemLocation>& locations, Kind kind,
+              const std::function<bool()>& stopRequested, QByteArray* block)
+{
+    const quint32 item = describedItem(description, entries, kind);
+    if (description.itemsDescribed() && (item == 0 || locations.contains(item))) {
+        if (item == 0)
+            return true;
+        if (stopRequested())
+            return false;
+        *block = describedBlock(itemData(damaged, locations.value(item), kMaxItemSize), kind);
+        return true;
+    }
+    return provenBlock(damaged, kind == Kind::Exif ? description.exifMarkers : description.xmpStarts, kind,
+                       stopRequested, block);
 }
 
 } // namespace
 
-std::optional<QVector<OwnMetadataItem>> readOwnMetadata(FileWindow& damaged)
+std::optional<QVector<OwnMetadataItem>> readOwnMetadata(FileWindow& damaged, const SurvivingDescription& description,
+                                                        const std::function<bool()>& stopRequested)
 {
-    const std::optional<Sightings> found = scanDamaged(damaged);
-    if (!found)
-        return std::nullopt;
+    const QVector<ItemEntry> entries = itemEntries(description.iinf);
+    const QHash<quint32, ItemLocation> locations
+        = itemLocations(description.iloc, BoxSpan{0, description.iloc.size()});
     QVector<OwnMetadataItem> items;
-    bool exif = false;
-    for (auto entry = found->entries.cbegin(); entry != found->entries.cend(); ++entry) {
-        OwnMetadataItem item = entry.value();
-        item.data = itemBytes(damaged, locationOf(*found, entry.key()));
-        if (item.type == "Exif" ? !exifItemIntact(item.data) : !xmpIntact(item.data))
-            continue;
-        exif = exif || item.type == "Exif";
-        items.append(item);
-    }
-    if (!exif) {
-        const OwnMetadataItem scanned = exifFromMarkers(damaged, found->exifMarkers);
-        if (!scanned.data.isEmpty())
-            items.append(scanned);
+    for (const Kind kind : {Kind::Exif, Kind::Xmp}) {
+        QByteArray block;
+        if (!ownBlock(damaged, description, entries, locations, kind, stopRequested, &block))
+            return std::nullopt;
+        if (!block.isEmpty())
+            items.append(metadataItem(kind, block));
     }
     return items;
 }

@@ -33,8 +33,9 @@ QByteArray itemEntry(quint32 id, const OwnMetadataItem& item)
 
 } // namespace
 
-RebuiltMetadata::RebuiltMetadata(QVector<OwnMetadataItem> items, quint32 firstId, quint32 primary)
-    : m_items(std::move(items)), m_firstId(firstId), m_primary(primary)
+RebuiltMetadata::RebuiltMetadata(QVector<OwnMetadataItem> items, OwnThumbnail thumbnail, quint32 firstId,
+                                 quint32 primary)
+    : m_items(std::move(items)), m_thumbnail(std::move(thumbnail)), m_firstId(firstId), m_primary(primary)
 {
     const qint64 room = 0x10000 - qint64(firstId);
     if (m_items.size() > room)
@@ -76,16 +77,30 @@ QByteArray RebuiltMetadata::withReferences(const QByteArray& iref) const
     return out;
 }
 
+namespace {
+
+// One item's iloc entry: one extent in the file.
+void appendIlocEntry(QByteArray& entries, quint32 id, quint32 offset, quint32 length)
+{
+    for (const quint32 field : {id, 0u, 0u, 1u})
+        appendBigEndian(entries, field, 2);
+    appendBigEndian(entries, offset, 4);
+    appendBigEndian(entries, length, 4);
+}
+
+} // namespace
+
 QByteArray RebuiltMetadata::ilocEntries(quint32 mdatStart) const
 {
     QByteArray entries;
     quint32 offset = mdatStart + kMdatHeaderSize;
+    if (m_thumbnail.id != 0) {
+        appendIlocEntry(entries, m_thumbnail.id, offset, quint32(m_thumbnail.data.size()));
+        offset += quint32(m_thumbnail.data.size());
+    }
     for (int i = 0; i < m_items.size(); ++i) {
         const quint32 length = quint32(m_items[i].data.size());
-        for (const quint32 field : {m_firstId + quint32(i), 0u, 0u, 1u})
-            appendBigEndian(entries, field, 2);
-        appendBigEndian(entries, offset, 4);
-        appendBigEndian(entries, length, 4);
+        appendIlocEntry(entries, m_firstId + quint32(i), offset, length);
         offset += length;
     }
     return entries;
@@ -93,9 +108,9 @@ QByteArray RebuiltMetadata::ilocEntries(quint32 mdatStart) const
 
 QByteArray RebuiltMetadata::mdat() const
 {
-    if (m_items.isEmpty())
+    if (count() == 0)
         return QByteArray();
-    QByteArray data;
+    QByteArray data = m_thumbnail.data;
     for (const OwnMetadataItem& item : m_items)
         data += item.data;
     QByteArray box;

@@ -10,7 +10,8 @@ enum class RebuiltPhotoVerdict {
 
 // Judges a rebuilt HEIC before it is listed. Its grid must fit its tiles
 // (as many cells as tiles, no more tiles than the rebuild's largest layout,
-// an output size the tiles cover), most tiles must
+// an output size the tiles cover, coded pictures of no more pixels together
+// than a file of its size may decode to), most tiles must
 // decode cleanly with its decoder configuration and libheif must decode its
 // picture. A rebuild with a sample whose grid no surviving description of
 // the damaged photo fixed (`gridDescribed` false) must also have its tiles

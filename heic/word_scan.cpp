@@ -37,12 +37,23 @@ WordScanHit::Status scanEachWord(FileWindow& file, quint32 from, quint32 limit,
                                  std::initializer_list<quint32> words, bool pollStop,
                                  const std::function<bool(quint32, quint32)>& onMatch)
 {
+    const auto stateStop = [pollStop] {
+        return pollStop && g_state.stopRequested.load(std::memory_order_relaxed) != 0;
+    };
+    return scanEachWord(file, from, limit, words, stateStop, onMatch);
+}
+
+WordScanHit::Status scanEachWord(FileWindow& file, quint32 from, quint32 limit,
+                                 std::initializer_list<quint32> words,
+                                 const std::function<bool()>& stopRequested,
+                                 const std::function<bool(quint32, quint32)>& onMatch)
+{
     const BytePairs pairs = leadingPairs(words);
     if (pairs.isEmpty())
         return WordScanHit::NotFound;
     std::vector<quint8> buffer(kBlock + 3);
     for (quint64 start = from; start < limit; start += kBlock) {
-        if (pollStop && g_state.stopRequested.load(std::memory_order_relaxed))
+        if (stopRequested())
             return WordScanHit::Stopped;
         const std::size_t positions = std::size_t(std::min<quint64>(kBlock, limit - start));
         file.read(qint64(start), buffer.data(), positions + 3);

@@ -29,6 +29,13 @@ WordScanHit::Status scanEachWord(FileWindow& file, quint32 from, quint32 limit,
                                  std::initializer_list<quint32> words, bool pollStop,
                                  const std::function<bool(quint32 pos, quint32 word)>& onMatch);
 
+// The same, polling `stopRequested` instead of the repair state before each
+// block of the file it searches.
+WordScanHit::Status scanEachWord(FileWindow& file, quint32 from, quint32 limit,
+                                 std::initializer_list<quint32> words,
+                                 const std::function<bool()>& stopRequested,
+                                 const std::function<bool(quint32 pos, quint32 word)>& onMatch);
+
 // A box type or slice start word as its big-endian value.
 constexpr quint32 fourCC(const char (&tag)[5])
 {

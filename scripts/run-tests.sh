@@ -10,11 +10,15 @@ bash scripts/install-deps.sh
 jobs=$(nproc)
 fuzz_seconds=${PICTAVO_FUZZ_SECONDS:-60}
 export QT_QPA_PLATFORM=offscreen
+# Each run also writes a JUnit file that holds every program's whole output,
+# for the closing line's counts of the cases inside the programs.
+ctest_options=(--output-on-failure -j "$jobs" --output-junit ctest-results.xml
+    --test-output-size-passed 16777216 --test-output-size-failed 16777216)
 
 echo "== normal build"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$jobs"
-(cd build && ctest --output-on-failure -j "$jobs") | tee build/ctest.log
+(cd build && ctest "${ctest_options[@]}") | tee build/ctest.log
 
 echo "== sanitizer build"
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
@@ -22,7 +26,7 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPICTAVO_SANITIZE=ON \
     -DPICTAVO_BENCH=OFF -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
 cmake --build build-asan -j "$jobs"
-(cd build-asan && ctest --output-on-failure -j "$jobs") | tee build-asan/ctest.log
+(cd build-asan && ctest "${ctest_options[@]}") | tee build-asan/ctest.log
 
 # An input may take 20 s: more than ten times the slowest seed on a loaded
 # machine (scripts/fuzz-unit-times.sh measures it), so a busy CI machine
@@ -51,10 +55,6 @@ for bench in build/bench/bench_*; do
     "$bench"
 done
 
-# One closing line over both test runs, in CTest's own counts: its totals
-# line gives the failed and all tests, its list of tests that did not run
-# the skipped ones.
-awk '/tests failed out of/ { failed += $(NF - 5); total += $NF }
-     /^[ \t]*[0-9]+ - .* \((Skipped|Disabled|Not Run)\)$/ { skipped++ }
-     END { printf "tests: %d passed, %d skipped, %d failed\n", total - failed - skipped, skipped, failed }' \
-    build/ctest.log build-asan/ctest.log
+# One closing line over both test runs: the cases each program counts
+# (Qt Test's own totals, skips inside a program included).
+python3 scripts/test-totals.py build/ctest-results.xml build-asan/ctest-results.xml

@@ -228,7 +228,8 @@ EntropyReader::Rest EntropyReader::rest()
     for (qint64 p = m_next; p < marker && fileZeros; ++p)
         fileZeros = byteAt(p) == 0;
     const bool onesOnly = held < 8 && paddedWithOnes;
-    return {onesOnly, !onesOnly && paddedWithOnes && heldZeros && fileZeros};
+    const bool zerosOnly = held < 8 && (m_bits & ones) == 0;
+    return {onesOnly, !onesOnly && paddedWithOnes && heldZeros && fileZeros, paddedWithOnes || zerosOnly};
 }
 
 void EntropyReader::restartAfterMarker()

@@ -156,11 +156,15 @@ public:
     // bytes), once it was reached; the file's end when none.
     qint64 markerPosition();
     // What is left of the data before its marker: whether it is only the
-    // one bits an encoder pads a byte with before a marker, and whether it
-    // is such padding followed by zero bytes.
+    // one bits an encoder pads a byte with before a marker, whether it is
+    // such padding followed by zero bytes, and whether the bits up to the
+    // end of the byte under way are padding as encoders write it: one bits
+    // (none are left when the codes ended there), or zero bits that end
+    // the data, as a few encoders pad.
     struct Rest {
         bool onesOnly;
         bool paddingThenZeros;
+        bool padded;
     };
     Rest rest();
     // Goes on to the data after the marker the data ended at.

@@ -1,5 +1,6 @@
 #include "engine/check/moved_remainder.h"
 
+#include "engine/check/dc_differences.h"
 #include "engine/check/order_statistics.h"
 
 #include <algorithm>
@@ -25,6 +26,11 @@ constexpr float kSpreadLevels = 1;
 // How far the moves of the contour's two parts may lie apart, as a share
 // of the move.
 constexpr float kPartsApart = 0.5f;
+// The fewest block borders a contour must hold for its median and the share
+// of its signs to tell a move from a picture's own straight edges: a
+// shorter one, in a narrow picture or near the start of the first row, is
+// as often a drawn edge along a row of blocks, and is not judged.
+constexpr std::size_t kFewestContourSteps = 48;
 // The fewest MCUs each part of the contour spans.
 constexpr int kFewestColumns = 2;
 // The fewest MCUs the contour of a break in the first row spans: above
@@ -305,6 +311,8 @@ float moveAt(const Borders& b, const Break& at, std::vector<float>& contour)
     }
     for (int x = 0; x < split; ++x)
         contour.push_back(b.at(lower, x));
+    if (contour.size() < kFewestContourSteps)
+        return 0;
     std::vector<float> work = contour;
     const float move = median(work);
     if (std::fabs(move) < std::max(kLeastMove, kMoveToTexture * at.texture))
@@ -325,6 +333,50 @@ float moveAt(const Borders& b, const Break& at, std::vector<float>& contour)
         return 0;
     }
     return move;
+}
+
+// How far, in levels, a move's size read off the contour may lie from the
+// change of a DC value that made it, beyond the texture around it.
+constexpr double kMoveSlack = 1;
+
+// Whether a DC value changed within its code can move the component by
+// `levels` from the break on: such a change reaches only to the next
+// restart, so the whole contour must lie before it, and the changed block,
+// the break's MCU's first or one of the MCU before it (whose contour the
+// median passes over), must hold a coded difference that the move keeps
+// within the size of its code (see changeWithinCodeFits). A
+// straight edge of the picture along a row of blocks has blocks on the
+// same side of it before and after the break, whose small difference no
+// change within its code turns into a large move.
+bool changedWithinCode(const ComponentLevels& c, const std::vector<qint32>& differences, const Break& at,
+                       float levels)
+{
+    const qint64 first = qint64(at.row) * c.cellsWide + at.column;
+    const qint64 interval = c.restartInterval;
+    if (interval > 0 && (first / interval + 1) * interval < first + c.cellsWide)
+        return false;
+    const double unit = double(c.dcStep) * double(qint64(1) << c.dcShift) / 8;
+    const double move = double(levels) / unit;
+    const double tolerance = std::max(1.0, (double(at.texture) + kMoveSlack) / unit);
+    const auto fits = [&](int x, int y) {
+        return changeWithinCodeFits(differences[std::size_t(y) * std::size_t(c.blocksWide()) + std::size_t(x)], move,
+                                    tolerance);
+    };
+    const int left = at.column * c.cellWidth;
+    const int top = at.row * c.cellHeight;
+    if (fits(left, top))
+        return true;
+    if (first == 0)
+        return false;
+    const int leftBefore = int((first - 1) % c.cellsWide) * c.cellWidth;
+    const int topBefore = int((first - 1) / c.cellsWide) * c.cellHeight;
+    for (int y = topBefore; y < topBefore + c.cellHeight; ++y) {
+        for (int x = leftBefore; x < leftBefore + c.cellWidth; ++x) {
+            if (fits(x, y))
+                return true;
+        }
+    }
+    return false;
 }
 
 // A component's move from MCU `first` (in coding order) on by `levels`,
@@ -360,6 +412,8 @@ ComponentLevels inCodingOrder(const ComponentLevels& c)
     view.cellsWide = std::min(c.codedWide, c.blocksWide());
     view.cellsHigh = std::min(c.codedHigh, c.blocksHigh());
     view.dcStep = c.dcStep;
+    view.dcShift = c.dcShift;
+    view.restartInterval = c.restartInterval;
     const auto keepCodedBlocks = [&](const auto& all, auto& kept) {
         for (int y = 0; y < view.cellsHigh; ++y) {
             const auto row = all.begin() + long(y) * c.blocksWide();
@@ -386,6 +440,7 @@ bool componentMoved(const ComponentLevels& c, double weight, qint64& work, std::
     if (!c.hasEdges() || c.cellsWide < 2 * kFewestColumns || c.cellsHigh < 3)
         return false;
     const Borders b(c);
+    const std::vector<qint32> differences = codedDcDifferences(c);
     std::vector<float> contour;
     for (int row = 0; row + 1 < c.cellsHigh; ++row) {
         const int upper = row * c.cellHeight;
@@ -416,6 +471,8 @@ bool componentMoved(const ComponentLevels& c, double weight, qint64& work, std::
             const Break at{row, column, texture, weight};
             const float levels = moveAt(b, at, contour);
             if (levels == 0)
+                continue;
+            if (!changedWithinCode(c, differences, at, levels))
                 continue;
             const Move move = moveFrom(c, at, levels);
             if (move.error < kLeastSquaredError)

@@ -21,9 +21,14 @@
 // coded, alone or with the moves of the other components from the same MCU
 // (garbled codes that stay in step can change every component's DC value
 // at once), and not where the flat blocks after it take the levels of a drawn
-// picture's palette before it unmoved, as its panels do. Judged on the
-// blocks' values and the frame's grid alone, so every lossless coding of
-// the same picture in the same order gets the same answer. A component
+// picture's palette before it unmoved, as its panels do. Nor where no
+// change within a code explains it: the move must reach past the contour
+// before the next restart, and a block at the break must hold a coded DC
+// difference that the move keeps within the size of its code, which a
+// straight edge of the picture along a row of blocks, with the blocks
+// before and after the break on one side of it, does not. A contour of
+// fewer than 48 block borders is not judged: its median and signs are as
+// often a drawn edge's. A component
 // coded in scans of its own is judged in the order of its own blocks, as
 // its data move.
 bool remainderMoved(const std::vector<ComponentLevels>& components);

@@ -95,7 +95,7 @@ private:
     bool readFrame(quint8 code, qint64 at, int length);
     bool readScanHeader(qint64 at, int length, Scan& scan) const;
     bool tablesReady(const Scan& scan) const;
-    void noteCodedAlone(const Scan& scan);
+    void noteDcScan(const Scan& scan);
     qint64 walkScan(const Scan& scan, qint64 start);
     bool judgeDecodedBlocks();
     bool decodedComponentInRange(BoundedDecoder& decoder, int index);
@@ -636,6 +636,12 @@ bool ScanWalk::intervalEndsRight(EntropyReader& reader, const Scan& scan, qint64
     // codes before them.
     if (startsNextScan(code))
         return false;
+    // Bytes added after a scan was written follow the padding of the byte
+    // its last MCU ended in. Codes that run on from the last MCU without
+    // that padding are the scan's own: damage before them put the codes out
+    // of step and back in, with fewer bits to the frame's MCUs.
+    if (!rest.padded)
+        return false;
     // Bytes between a progressive image's last scan and its end are left
     // over from its writing; after the last MCU of sequential data nothing
     // tells whether they were added or left by damage that shortened the
@@ -705,7 +711,7 @@ qint64 ScanWalk::walkScan(const Scan& scan, qint64 start)
     const qint64 interval = m_restartInterval > 0 ? m_restartInterval : mcuCount;
     EntropyReader reader(m_file, start);
     m_damagedInScan = 0;
-    noteCodedAlone(scan);
+    noteDcScan(scan);
     for (qint64 first = 0, index = 0; first < mcuCount; first += interval, ++index) {
         const qint64 end = std::min(first + interval, mcuCount);
         const Interval result = walkInterval(reader, scan, first, end);
@@ -735,11 +741,19 @@ qint64 ScanWalk::walkScan(const Scan& scan, qint64 start)
     return segmentAfter(reader.markerPosition());
 }
 
-// A component whose DC values come in a scan of its own is coded block by
-// block in rows of its own blocks.
-void ScanWalk::noteCodedAlone(const Scan& scan)
+// How a scan that first codes DC values codes them: the low bits it leaves
+// to later scans and its restart interval. A component whose DC values come
+// in a scan of its own is coded block by block in rows of its own blocks.
+void ScanWalk::noteDcScan(const Scan& scan)
 {
-    if (scan.parts.size() == 1 && m_frame.components.size() > 1 && scan.ss == 0 && scan.ah == 0) {
+    if (scan.ss != 0 || scan.ah != 0)
+        return;
+    for (const ScanPart& part : scan.parts) {
+        ComponentLevels& levels = m_evidence.levels[std::size_t(part.component)];
+        levels.dcShift = scan.al;
+        levels.restartInterval = std::max(0, m_restartInterval);
+    }
+    if (scan.parts.size() == 1 && m_frame.components.size() > 1) {
         const Component& only = m_frame.components[std::size_t(scan.parts[0].component)];
         ComponentLevels& levels = m_evidence.levels[std::size_t(scan.parts[0].component)];
         levels.codedWide = only.blocksWide;
@@ -862,7 +876,7 @@ ScanEvidence ScanWalk::run()
         if (!m_frameSeen || !readScanHeader(p, length, scan) || !tablesReady(scan))
             return ScanEvidence();
         if (m_frame.arithmetic) {
-            noteCodedAlone(scan);
+            noteDcScan(scan);
             p = segmentAfter(m_file.find(0xFF, p + 2 + length, m_file.size()));
         } else {
             p = walkScan(scan, p + 2 + length);

@@ -25,6 +25,10 @@ struct ComponentLevels {
     // the MCUs' padding); 0 otherwise.
     int codedWide = 0;
     int codedHigh = 0;
+    // How its first DC scan coded the values: the low bits it left to later
+    // scans, and its restart interval in that scan's MCUs (0: none).
+    int dcShift = 0;
+    qint64 restartInterval = 0;
     std::vector<qint32> levels; // rows of cellsWide x cellWidth blocks
     // Of the frame's blocks, on the same grid: the step of the picture at
     // each block's top border beyond its slope there (its top edge less the
@@ -71,10 +75,10 @@ struct ScanEvidence {
     bool confined = true;
     // The largest share, over the scans, of MCUs in damaged intervals.
     double damagedShare = 0;
-    // Bytes other than zeros after the last MCU of a sequential scan that
-    // do not read on as its MCUs (those that do are damage): the data hold
-    // more than the frame's MCUs, which damage or a harmless addition
-    // leaves alike.
+    // Bytes other than zeros after the last MCU of a sequential scan and the
+    // padding of its byte that do not read on as its MCUs (codes without
+    // that padding, or that do, are damage): the data hold more than the
+    // frame's MCUs, which damage or a harmless addition leaves alike.
     bool strayBytesAtEnd = false;
     // Whether the data ran out at the end of a file cut short: what they
     // gave up to there was read, and the rest of the picture is missing.

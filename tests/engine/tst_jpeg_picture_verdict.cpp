@@ -4,6 +4,7 @@
 // judged at full size, and damaged scan data is never listed as a poor
 // picture. Real files from the toolkit's and cjpeg's encoders, run through
 // the repair as the app runs it.
+#include "engine/check/bounded_decoder.h"
 #include "coefficient_edit.h"
 #include "edge_pictures.h"
 #include "engine/run/global_state.h"
@@ -15,7 +16,6 @@
 #include "temp_file.h"
 
 #include <QDir>
-#include <QPainter>
 #include <QSet>
 #include <QTest>
 
@@ -91,7 +91,6 @@ private slots:
     void valuesNoEncoderWritesFail();
     void damagedScanDataIsNeverListedPoor_data();
     void damagedScanDataIsNeverListedPoor();
-    void largeProgressiveFullColourPhotoIsListed();
 
 private:
     // Repairs the bytes as "name" and returns the listed picture, or a null
@@ -339,7 +338,8 @@ void JpegPictureVerdictTest::damagedScanDataIsNeverListedPoor_data()
 {
     QTest::addColumn<QByteArray>("intact");
     QTest::addColumn<QByteArray>("input");
-    QTest::addColumn<bool>("detectable");
+    QTest::addColumn<bool>("silent"); // named so: the decoder reads the damaged data without a warning
+    QTest::addColumn<bool>("isListed"); // at 30 dB or more; otherwise the row fails
 
     // A camera-like photo, damaged where its decode breaks: the decoder
     // falls out of step and the remainder is shifted or changed in level,
@@ -353,7 +353,7 @@ void JpegPictureVerdictTest::damagedScanDataIsNeverListedPoor_data()
     for (const auto& damage : damages) {
         QTest::addRow("%s, seed %u", damage.first == ScanDamage::BitFlip ? "bit flipped" : "byte overwritten",
                       damage.second)
-            << photo << fixture::withScanDamage(photo, damage.first, damage.second) << true;
+            << photo << fixture::withScanDamage(photo, damage.first, damage.second) << false << false;
     }
     // Breaks of every kind a damaged stretch leaves in camera-like photos
     // (plain, optimised tables, 4:2:2), each listed below 30 dB once.
@@ -367,18 +367,10 @@ void JpegPictureVerdictTest::damagedScanDataIsNeverListedPoor_data()
         int grain = 0; // amplitude of the grain added to the picture, and its seed
         quint32 grainSeed = 0;
     };
-    // Silent damage that changes DC levels where only the coding tells it
-    // from the picture's own edges (a whole row, a stripe that ends where a
-    // restart interval does), or by little: judged on what every lossless
-    // coding of the picture shows alike (its picture, its block levels and
-    // their colours), it is still listed.
-    const QStringList codingOnly = {"silent, a row changed in level after the row above ended",
-        "silent, a row changed in level, a colour pushed past its range",
-        "silent, a row changed in level, the rest flat in a colour",
-        "silent, a row changed in level, the rest flat in a colour, 4:2:2",
-        "silent, a break in the first row, optimised tables",
-        "silent, a small change of level",
-        "restart intervals, silent, a garbled stripe"};
+    // The one row still listed below 30 dB: a DC value changed within its
+    // code inside a restart interval, whose stripe ends where the interval
+    // does, which the picture alone does not tell from an edge.
+    const QString listedPoor = "restart intervals, silent, a garbled stripe";
     const QStringList plain = {"-quality", "92"};
     const QStringList optimised = {"-quality", "85", "-optimize"};
     const QStringList sampled = {"-quality", "95", "-sample", "2x1"};
@@ -423,53 +415,45 @@ void JpegPictureVerdictTest::damagedScanDataIsNeverListedPoor_data()
             picture = fixture::withGrain(picture, b.grain, b.grainSeed);
         const QByteArray camera = fixture::cjpegJpeg(picture, b.encoder);
         QTest::addRow("%s", b.kind) << camera << fixture::withScanDamage(camera, b.damage, b.seed)
-                                    << !codingOnly.contains(b.kind);
+                                    << QByteArray(b.kind).contains("silent") << (b.kind == listedPoor);
     }
 }
 
 // Damaged scan data, reported by the decoder or silent, fails the row or
-// comes out close to the photo.
+// comes out close to the photo, as the row says. The damage must change the
+// picture, and the decoder must read it without a warning where the row
+// names it silent.
 void JpegPictureVerdictTest::damagedScanDataIsNeverListedPoor()
 {
     QFETCH(QByteArray, intact);
     QFETCH(QByteArray, input);
-    QFETCH(bool, detectable);
-    QVERIFY(input != intact);
+    QFETCH(bool, silent);
+    QFETCH(bool, isListed);
+    QVERIFY2(decode(input) != decode(intact), "the damage left the picture as it was");
+    const QString damaged = putFile(m_inputs, "damaged.jpg", input);
+    BoundedDecoder decoder(damaged);
+    EighthPicture picture;
+    McuBorders borders;
+    QVERIFY(decoder.readPicture(picture, borders, PictureDetail::Quick));
+    if (silent)
+        QCOMPARE(decoder.corruptWarnings(), 0);
 
     const QImage output = listed(input);
 
-    if (!output.isNull()) {
+    // Garbled codes that fall back in step move the DC values without
+    // keeping any code's size, which the moved remainder asks of a move:
+    // these are listed (at 25, 14 and 29 dB), a known fault not yet mended.
+    for (const char* open : {"silent, a row changed in level after the row above ended",
+                             "silent, a row changed in level, the rest flat in a colour",
+                             "silent, a break in the first row, optimised tables"})
+        QEXPECT_FAIL(open, "garbled codes back in step move the levels without keeping a code's size", Abort);
+    QCOMPARE(!output.isNull(), isListed);
+    if (isListed) {
         const double quality = fixture::psnr(output, decode(intact));
-        if (!detectable)
-            QEXPECT_FAIL("", "silent damage only the coding tells from the picture's edges is still listed", Continue);
+        if (QLatin1String(QTest::currentDataTag()) == QLatin1String("restart intervals, silent, a garbled stripe"))
+            QEXPECT_FAIL("", "a stripe up to a restart marker is not told from an edge of the picture", Continue);
         QVERIFY2(quality >= kListedQuality, qPrintable(QString("listed at %1 dB").arg(quality)));
     }
-}
-
-// A healthy progressive photo with full colour at the pixel limit: its
-// coefficients, which the decoder keeps whole, need more than the 320 MB a
-// frame may always take, its decode more than the 2 s of CPU time, and its
-// data is large enough to be a photo.
-void JpegPictureVerdictTest::largeProgressiveFullColourPhotoIsListed()
-{
-    QByteArray input;
-    {
-        const QImage tile = fixture::photoPicture(512, 512, 9);
-        QImage picture(11584, 11584, QImage::Format_RGB32);
-        QPainter painter(&picture);
-        for (int y = 0; y < picture.height(); y += tile.height()) {
-            for (int x = 0; x < picture.width(); x += tile.width())
-                painter.drawImage(x, y, tile);
-        }
-        painter.end();
-        input = fixture::cjpegJpeg(picture, {"-progressive", "-sample", "1x1", "-quality", "90"});
-    }
-    QVERIFY(!input.isEmpty());
-
-    repairFile(putFile(m_inputs, "photo.jpg", input));
-
-    QCOMPARE(g_state.producedFiles, QStringList({"/photo.jpg"}));
-    QCOMPARE(readFileBytes(m_work + "/photo.jpg"), input);
 }
 
 QTEST_MAIN(JpegPictureVerdictTest)

@@ -1,9 +1,10 @@
 // A DC difference changed within its code moves every block of one
-// component after it, the codes in step: a photo so moved from an MCU
-// inside a row (the first row too) or from a row's start fails the check,
-// in any coding (restart markers, optimised tables, progressive), while
-// the photo as written, and moves too small or too late to take the
-// picture far from it, are listed.
+// component after it up to the next restart marker, the codes in step: a
+// photo so moved from an MCU inside a row (the first row too) or from a
+// row's start fails the check, in any coding (restart markers far enough
+// apart, optimised tables, progressive), while the photo as written, moves
+// too small or too late to take the picture far from it, and moves that
+// the next restart marker ends, are listed.
 #include "coefficient_edit.h"
 #include "engine/check/decode_check.h"
 #include "engine/check/moved_remainder.h"
@@ -14,17 +15,33 @@
 #include "temp_file.h"
 
 #include <QDir>
+#include <QPainter>
 #include <QTest>
 
 namespace {
 
-// 480 x 360 at 4:2:0: 30 MCUs to a row, 23 rows.
-constexpr int kMcusWide = 30;
+// 800 x 360 at 4:2:0: 50 MCUs to a row, 23 rows, so that the contours of
+// the colour differences hold enough blocks to be judged.
+constexpr int kWidth = 800;
+constexpr int kMcusWide = 50;
 constexpr int kMcusHigh = 23;
 
 QByteArray photo()
 {
-    return fixture::cjpegJpeg(fixture::photoPicture(480, 360, 7), {"-quality", "90"});
+    return fixture::cjpegJpeg(fixture::photoPicture(kWidth, 360, 7), {"-quality", "90"});
+}
+
+// `written` with restart markers every `interval` MCUs (none for 0).
+QByteArray withRestarts(const QByteArray& written, int interval)
+{
+    return interval == 0 ? written : fixture::jpegtranJpeg(written, {"-restart", QString("%1B").arg(interval)});
+}
+
+// Where a move from MCU `first` ends: at the next restart marker, which
+// starts the DC values afresh.
+int moveEnd(int first, int interval)
+{
+    return interval == 0 ? -1 : (first / interval + 1) * interval;
 }
 
 // The walk of `jpeg`, written to a file at `path`.
@@ -57,6 +74,23 @@ void checkVerdicts(const QByteArray& jpeg, const QByteArray& written, const QStr
     QCOMPARE(imageDecodes(path, DataEnd::Complete), listed);
 }
 
+// A drawn figure of 800 x 360 whose lower panel, 40 levels brighter, starts
+// at the top of MCU row 8 from MCU column `column` on and at the top of row
+// 9 before it (column 0: one straight edge across), with dark vertical
+// lines every 40 pixels crossing both panels, as a chart's grid does, where
+// `lines` asks for them.
+QImage panelsAlongBlockRows(int column, bool lines)
+{
+    QImage picture(kWidth, 360, QImage::Format_RGB32);
+    picture.fill(QColor(110, 110, 110));
+    QPainter painter(&picture);
+    painter.fillRect(column * 16, 8 * 16, kWidth - column * 16, 16, QColor(150, 150, 150));
+    painter.fillRect(0, 9 * 16, kWidth, 360 - 9 * 16, QColor(150, 150, 150));
+    for (int x = 20; lines && x < kWidth; x += 40)
+        painter.fillRect(x, 0, 2, 360, QColor(30, 30, 30));
+    return picture;
+}
+
 } // namespace
 
 class MovedRemainderTest : public QObject {
@@ -68,53 +102,59 @@ private slots:
     void movedRemainderFails();
     void movesOfComponentsAddUp_data();
     void movesOfComponentsAddUp();
+    void straightEdgesAlongBlockRowsAreListed_data();
+    void straightEdgesAlongBlockRowsAreListed();
 };
 
 void MovedRemainderTest::movedRemainderFails_data()
 {
-    QTest::addColumn<QStringList>("recoding"); // jpegtran's options; none: as cjpeg wrote it
+    QTest::addColumn<int>("interval");         // MCUs between restart markers, 0: none
+    QTest::addColumn<QStringList>("recoding"); // jpegtran's options after the move; none: as written
     QTest::addColumn<int>("component");        // -1: nothing moved
     QTest::addColumn<int>("row");              // of the first moved MCU
     QTest::addColumn<int>("column");
     QTest::addColumn<int>("levels");
     QTest::addColumn<bool>("listed");
 
-    QTest::newRow("as written") << QStringList() << -1 << 0 << 0 << 0 << true;
-    QTest::newRow("luma moved 14 levels from inside a row") << QStringList() << 0 << 8 << 11 << 14 << false;
-    QTest::newRow("the same, restart marker every row")
-        << QStringList({"-restart", "1"}) << 0 << 8 << 11 << 14 << false;
-    QTest::newRow("the same, optimised tables") << QStringList({"-optimize"}) << 0 << 8 << 11 << 14 << false;
-    QTest::newRow("the same, progressive") << QStringList({"-progressive"}) << 0 << 8 << 11 << 14 << false;
-    QTest::newRow("as written, progressive") << QStringList({"-progressive"}) << -1 << 0 << 0 << 0 << true;
-    QTest::newRow("luma moved 14 levels down") << QStringList() << 0 << 8 << 11 << -14 << false;
-    QTest::newRow("blue difference moved 14 levels") << QStringList() << 1 << 5 << 20 << 14 << false;
-    QTest::newRow("red difference moved 16 levels") << QStringList() << 2 << 12 << 4 << -16 << false;
-    QTest::newRow("luma moved 14 levels from a row's start") << QStringList() << 0 << 8 << 0 << 14 << false;
-    QTest::newRow("luma moved 14 levels from a row's last MCU")
-        << QStringList() << 0 << 8 << kMcusWide - 1 << -14 << false;
+    const QStringList none;
+    QTest::newRow("as written") << 0 << none << -1 << 0 << 0 << 0 << true;
+    QTest::newRow("luma moved 14 levels from inside a row") << 0 << none << 0 << 8 << 11 << 14 << false;
+    QTest::newRow("the same, restart marker every 20 rows") << 20 * kMcusWide << none << 0 << 8 << 11 << 14 << false;
+    QTest::newRow("the same, optimised tables") << 0 << QStringList({"-optimize"}) << 0 << 8 << 11 << 14 << false;
+    QTest::newRow("the same, progressive") << 0 << QStringList({"-progressive"}) << 0 << 8 << 11 << 14 << false;
+    QTest::newRow("as written, progressive") << 0 << QStringList({"-progressive"}) << -1 << 0 << 0 << 0 << true;
+    QTest::newRow("luma moved 14 levels down") << 0 << none << 0 << 8 << 11 << -14 << false;
+    QTest::newRow("blue difference moved 14 levels") << 0 << none << 1 << 5 << 20 << 14 << false;
+    QTest::newRow("red difference moved 16 levels") << 0 << none << 2 << 12 << 4 << -16 << false;
+    QTest::newRow("luma moved 14 levels from a row's start") << 0 << none << 0 << 8 << 0 << 14 << false;
+    QTest::newRow("luma moved 14 levels from a row's last MCU") << 0 << none << 0 << 8 << kMcusWide - 1 << -14 << false;
     // Above the first row is the picture's edge: the move shows only along
     // the top of the second row, left of the break.
-    QTest::newRow("luma moved 14 levels from inside the first row") << QStringList() << 0 << 0 << 15 << 14 << false;
-    QTest::newRow("the same, restart marker every 4 MCUs")
-        << QStringList({"-restart", "4B"}) << 0 << 0 << 15 << 14 << false;
-    QTest::newRow("luma moved 14 levels down from the first row's fifth MCU")
-        << QStringList() << 0 << 0 << 4 << -14 << false;
+    QTest::newRow("luma moved 14 levels from inside the first row") << 0 << none << 0 << 0 << 30 << 14 << false;
+    QTest::newRow("luma moved 14 levels down from the first row's 25th MCU") << 0 << none << 0 << 0 << 24 << -14 << false;
     // The picture stays close to what was coded: nothing to refuse.
-    QTest::newRow("luma moved 2 levels") << QStringList() << 0 << 8 << 11 << 2 << true;
-    QTest::newRow("luma moved 14 levels in the last row") << QStringList() << 0 << kMcusHigh - 1 << 11 << 14 << true;
+    QTest::newRow("luma moved 2 levels") << 0 << none << 0 << 8 << 11 << 2 << true;
+    QTest::newRow("luma moved 14 levels in the last row") << 0 << none << 0 << kMcusHigh - 1 << 11 << 14 << true;
+    // The next restart marker ends the move: a few MCUs.
+    QTest::newRow("luma moved 14 levels from inside the first row up to the next restart, every 4 MCUs")
+        << 4 << none << 0 << 0 << 30 << 14 << true;
+
 }
 
 void MovedRemainderTest::movedRemainderFails()
 {
+    QFETCH(int, interval);
     QFETCH(QStringList, recoding);
     QFETCH(int, component);
     QFETCH(int, row);
     QFETCH(int, column);
     QFETCH(int, levels);
     QFETCH(bool, listed);
-    const QByteArray written = photo();
-    QVERIFY2(!written.isEmpty(), "cjpeg wrote the photo");
-    QByteArray jpeg = component < 0 ? written : fixture::withDcMovedFrom(written, component, row * kMcusWide + column, levels);
+    const QByteArray written = withRestarts(photo(), interval);
+    QVERIFY2(!written.isEmpty(), "cjpeg and jpegtran wrote the photo");
+    const int first = row * kMcusWide + column;
+    QByteArray jpeg =
+        component < 0 ? written : fixture::withDcMovedFrom(written, component, first, levels, moveEnd(first, interval));
     QVERIFY2(!jpeg.isEmpty(), "the library recoded the photo");
     if (!recoding.isEmpty())
         jpeg = fixture::jpegtranJpeg(jpeg, recoding);
@@ -127,10 +167,10 @@ void MovedRemainderTest::movedComponentCodedAloneFails_data()
     QTest::addColumn<int>("component"); // -1: nothing moved
     QTest::addColumn<int>("firstBlock"); // in the order of the component's own blocks
     QTest::addColumn<bool>("listed");
-    // 60 luma blocks to a row, 30 of each colour difference.
+    // 100 luma blocks to a row, 50 of each colour difference.
     QTest::newRow("as written") << -1 << 0 << true;
-    QTest::newRow("luma moved from an odd block inside a row") << 0 << 17 * 60 + 23 << false;
-    QTest::newRow("blue difference moved from inside a row") << 1 << 9 * 30 + 11 << false;
+    QTest::newRow("luma moved from an odd block inside a row") << 0 << 17 * 100 + 23 << false;
+    QTest::newRow("blue difference moved from inside a row") << 1 << 9 * 50 + 11 << false;
 }
 
 // A component coded in scans of its own moves from a block on in the order
@@ -158,23 +198,25 @@ void MovedRemainderTest::movedComponentCodedAloneFails()
 
 void MovedRemainderTest::movesOfComponentsAddUp_data()
 {
-    QTest::addColumn<QStringList>("recoding"); // jpegtran's options; none: as cjpeg wrote it
+    QTest::addColumn<int>("interval");           // MCUs between restart markers, 0: none
+    QTest::addColumn<QStringList>("recoding");   // jpegtran's options after the moves; none: as written
     QTest::addColumn<QVector<int>>("firstMcus"); // of luma, blue and red difference
     QTest::addColumn<QVector<int>>("levels");    // 0: that component not moved
     QTest::addColumn<bool>("listed");
 
     const int inside = 8 * kMcusWide + 11;
-    QTest::newRow("luma moved 6 levels alone") << QStringList() << QVector<int>{inside, 0, 0} << QVector<int>{6, 0, 0}
+    const QStringList none;
+    QTest::newRow("luma moved 6 levels alone") << 0 << none << QVector<int>{inside, 0, 0} << QVector<int>{6, 0, 0}
                                                << true;
     QTest::newRow("all three moved from one MCU, each as little")
-        << QStringList() << QVector<int>{inside, inside, inside} << QVector<int>{6, 5, 5} << false;
+        << 0 << none << QVector<int>{inside, inside, inside} << QVector<int>{6, 5, 5} << false;
     QTest::newRow("the same, progressive")
-        << QStringList({"-progressive"}) << QVector<int>{inside, inside, inside} << QVector<int>{6, 5, 5} << false;
-    QTest::newRow("the same, restart marker every 4 MCUs")
-        << QStringList({"-restart", "4B"}) << QVector<int>{inside, inside, inside} << QVector<int>{6, 5, 5} << false;
+        << 0 << QStringList({"-progressive"}) << QVector<int>{inside, inside, inside} << QVector<int>{6, 5, 5} << false;
     QTest::newRow("all three moved as little, from MCUs far apart")
-        << QStringList() << QVector<int>{inside, 14 * kMcusWide + 3, 18 * kMcusWide + 20} << QVector<int>{6, 5, 5}
+        << 0 << none << QVector<int>{inside, 14 * kMcusWide + 3, 18 * kMcusWide + 20} << QVector<int>{6, 5, 5}
         << true;
+    QTest::newRow("all three moved from one MCU up to the next restart, every 4 MCUs")
+        << 4 << none << QVector<int>{inside, inside, inside} << QVector<int>{6, 5, 5} << true;
 }
 
 // Garbled codes that stay in step can change the DC values of every
@@ -182,22 +224,70 @@ void MovedRemainderTest::movesOfComponentsAddUp_data()
 // they start at one MCU.
 void MovedRemainderTest::movesOfComponentsAddUp()
 {
+    QFETCH(int, interval);
     QFETCH(QStringList, recoding);
     QFETCH(QVector<int>, firstMcus);
     QFETCH(QVector<int>, levels);
     QFETCH(bool, listed);
-    const QByteArray written = photo();
-    QVERIFY2(!written.isEmpty(), "cjpeg wrote the photo");
+    const QByteArray written = withRestarts(photo(), interval);
+    QVERIFY2(!written.isEmpty(), "cjpeg and jpegtran wrote the photo");
     QByteArray jpeg = written;
     for (int component = 0; component < levels.size(); ++component) {
+        const int first = firstMcus[component];
         if (levels[component] != 0)
-            jpeg = fixture::withDcMovedFrom(jpeg, component, firstMcus[component], levels[component]);
+            jpeg = fixture::withDcMovedFrom(jpeg, component, first, levels[component], moveEnd(first, interval));
         QVERIFY2(!jpeg.isEmpty(), "the library recoded the photo");
     }
     if (!recoding.isEmpty())
         jpeg = fixture::jpegtranJpeg(jpeg, recoding);
     QVERIFY2(!jpeg.isEmpty(), "jpegtran recoded the photo");
     checkVerdicts(jpeg, written, QDir::tempPath() + "/moved-together.jpg", listed);
+}
+
+void MovedRemainderTest::straightEdgesAlongBlockRowsAreListed_data()
+{
+    QTest::addColumn<int>("column"); // where the edge steps down a row of MCUs
+    QTest::addColumn<bool>("lines");
+    QTest::addColumn<QStringList>("recoding");
+    QTest::addColumn<bool>("listed");
+
+    for (const QStringList& recoding : {QStringList(), QStringList({"-restart", "4B"}), QStringList({"-progressive"})}) {
+        const QString coding = recoding.isEmpty() ? QStringLiteral("as written") : recoding.join(' ');
+        QTest::addRow("one edge across, lines crossing it, %s", qPrintable(coding)) << 0 << true << recoding << true;
+        QTest::addRow("a panel's edge that steps down a row inside it, %s", qPrintable(coding))
+            << 11 << false << recoding << true;
+        QTest::addRow("an edge that steps down at the last MCU, lines crossing it, %s", qPrintable(coding))
+            << kMcusWide - 1 << true << recoding << true;
+    }
+}
+
+// A drawn picture's straight edges along rows of blocks step along the
+// contour a move from their corner would leave, but the blocks on either
+// side of the corner lie on one side of the edge: their small DC difference
+// is no change within a code, and the picture is listed.
+void MovedRemainderTest::straightEdgesAlongBlockRowsAreListed()
+{
+    QFETCH(int, column);
+    QFETCH(bool, lines);
+    QFETCH(QStringList, recoding);
+    QFETCH(bool, listed);
+    QByteArray jpeg = fixture::cjpegJpeg(panelsAlongBlockRows(column, lines), {"-quality", "90"});
+    QVERIFY2(!jpeg.isEmpty(), "cjpeg wrote the picture");
+    if (!recoding.isEmpty())
+        jpeg = fixture::jpegtranJpeg(jpeg, recoding);
+    QVERIFY2(!jpeg.isEmpty(), "jpegtran recoded the picture");
+    const QString path = QDir::tempPath() + "/panels.jpg";
+    const ScanEvidence evidence = walkWritten(jpeg, path);
+    QVERIFY2(evidence.walked && !evidence.damaged, "the codes are intact");
+    // The edge steps by what a move that counts would: from the corner on,
+    // the rest of the picture lies 40 levels above the blocks before it.
+    const QImage decoded = repairrun::decode(jpeg);
+    const int above = qGray(decoded.pixel(column * 16 + 8, 8 * 16 - 4));
+    const int below = qGray(decoded.pixel(column * 16 + 8, 8 * 16 + 4));
+    QVERIFY2(below - above >= 30, qPrintable(QString("the edge steps by %1 levels").arg(below - above)));
+
+    QCOMPARE(remainderMoved(evidence.levels), !listed);
+    QCOMPARE(imageDecodes(path, DataEnd::Complete), listed);
 }
 
 QTEST_MAIN(MovedRemainderTest)

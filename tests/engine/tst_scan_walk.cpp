@@ -22,6 +22,18 @@ QByteArray camera(const QStringList& more = {})
     return fixture::cjpegJpeg(fixture::photoPicture(320, 240, 5), kCamera + more);
 }
 
+// The camera picture in grey with its last two rows of blocks one flat
+// grey: blocks with no detail, as drawn pictures end.
+QImage flatBottomPicture()
+{
+    QImage picture = fixture::photoPicture(320, 240, 5).convertToFormat(QImage::Format_RGB32);
+    for (int y = 224; y < 240; ++y) {
+        for (int x = 0; x < 320; ++x)
+            picture.setPixel(x, y, qRgb(128, 128, 128));
+    }
+    return picture;
+}
+
 // A place in the third restart interval of the first scan, a few bytes
 // after the marker that starts it.
 int insideThirdInterval(const QByteArray& jpeg)
@@ -233,6 +245,12 @@ void ScanWalkTest::bytesNoMcuTakes_data()
                                                                         << false;
     QTest::newRow("sequential, a scan per component, a row of blocks before the end")
         << withFrameHeight(perComponent, 224) << true << false;
+    // Codes that run on from the last MCU without the padding of its byte
+    // are the scan's own, even where their blocks hold no detail.
+    const QImage flatBottom = flatBottomPicture();
+    QTest::newRow("grey, one scan, a flat row of blocks before the end")
+        << withFrameHeight(fixture::cjpegJpeg(flatBottom, kCamera + QStringList("-grayscale")), 224) << true
+        << false;
     // Some encoders end the last interval with its restart marker (the
     // fifteenth: RST6) too, which the decoder passes over; bits after it
     // are no such marker.

@@ -4,8 +4,9 @@
 #include <QtTest>
 
 // The end of an Exif block's TIFF structure, which decides whether a HEIC
-// Exif item survived and how far a block found by its marker reaches: the
-// Exif block of a real camera photo, whole and damaged in its structure.
+// Exif item survived and how far a block found by its marker reaches: a
+// camera's Exif block as exiftool writes it, whole and damaged in its
+// structure.
 class HeicExifBlockTest : public QObject {
     Q_OBJECT
 private slots:
@@ -80,8 +81,10 @@ QByteArray damaged(QByteArray tiff, const QString& damage)
 
 void HeicExifBlockTest::initTestCase()
 {
-    m_tiff = cameraExifPayload("exiv2__exiv2-nikon-d70.jpg").mid(6);
-    QVERIFY2(m_tiff.size() > 1000, "the camera photo holds no Exif block");
+    QString error;
+    m_tiff = cameraExifPayload(kNikonD70, &error).mid(6);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY2(m_tiff.size() > 1000, "the camera's Exif block holds no thumbnail");
     Fields fields(m_tiff);
     const int first = fields.firstDirectory();
     QVERIFY2(fields.entry(first, 0x8769) > 0, "the camera's first directory leads to no Exif directory");

@@ -2,6 +2,7 @@
 #include "engine/run/global_state.h"
 #include "engine/run/jpg_repair.h"
 #include "heic/heic_state.h"
+#include "heic_metadata_blocks.h"
 #include "heic_photo.h"
 #include "heic_run.h"
 #include "program_output.h"
@@ -10,13 +11,12 @@
 #include <QFile>
 #include <QtTest>
 
-#include <libheif/heif.h>
-
 // A rebuilt HEIC carries the damaged photo's own Exif and XMP items where
 // their bytes survive, found through its surviving item boxes or by the Exif
 // block's own marker in the data, and never the sample's. The photos are
 // grids of tiles that heif-enc coded, whose Exif items hold the Exif blocks
-// of two real camera photos; libheif and exiftool read the rebuilt files.
+// of two cameras as exiftool writes them; libheif and exiftool read the
+// rebuilt files.
 class HeicOwnMetadataTest : public QObject {
     Q_OBJECT
 private slots:
@@ -38,8 +38,8 @@ namespace {
 using O = HeicBoxLayout;
 
 // The damaged photo's Exif comes from one camera, the sample's from another.
-const char* const kOwnCamera = "exiv2__exiv2-nikon-d70.jpg";
-const char* const kSampleCamera = "jhead__canon-300d.jpg";
+const CameraExif& kOwnCamera = kNikonD70;
+const CameraExif& kSampleCamera = kCanon300D;
 const char* const kOwnTags = "NIKON CORPORATION|NIKON D70|2004:03:30 10:43:46";
 
 const QByteArray kXmp = QByteArrayLiteral(
@@ -75,40 +75,6 @@ QByteArray damaged(const QByteArray& file, const QString& damage, int item)
     return QByteArray();
 }
 
-struct Metadata {
-    bool opened = false;
-    QList<QByteArray> exif;
-    QList<QByteArray> xmp;
-};
-
-// The metadata items libheif finds for the primary image.
-Metadata heicMetadata(const QString& path)
-{
-    Metadata found;
-    heif_context* context = heif_context_alloc();
-    heif_image_handle* handle = nullptr;
-    if (heif_context_read_from_file(context, QFile::encodeName(path).constData(), nullptr).code == heif_error_Ok
-        && heif_context_get_primary_image_handle(context, &handle).code == heif_error_Ok) {
-        found.opened = true;
-        const int count = heif_image_handle_get_number_of_metadata_blocks(handle, nullptr);
-        QVector<heif_item_id> ids(count);
-        heif_image_handle_get_list_of_metadata_block_IDs(handle, nullptr, ids.data(), count);
-        for (const heif_item_id id : ids) {
-            QByteArray data(int(heif_image_handle_get_metadata_size(handle, id)), '\0');
-            if (heif_image_handle_get_metadata(handle, id, data.data()).code != heif_error_Ok)
-                continue;
-            const QByteArray type = heif_image_handle_get_metadata_type(handle, id);
-            if (type == "Exif")
-                found.exif.append(data);
-            else if (QByteArray(heif_image_handle_get_metadata_content_type(handle, id)) == "application/rdf+xml")
-                found.xmp.append(data);
-        }
-        heif_image_handle_release(handle);
-    }
-    heif_context_free(context);
-    return found;
-}
-
 // The camera's make and model and the date taken as exiftool reads them,
 // joined by '|', "-" where absent; error says what failed.
 QString exiftoolTags(const QString& path, QString* error)
@@ -135,9 +101,10 @@ QImage picturePixels(O order, int picture)
 
 void HeicOwnMetadataTest::initTestCase()
 {
-    m_ownExif = cameraExifItem(kOwnCamera);
-    m_sampleExif = cameraExifItem(kSampleCamera);
-    QVERIFY2(!m_ownExif.isEmpty() && !m_sampleExif.isEmpty(), "a camera photo holds no Exif segment");
+    QString error;
+    m_ownExif = cameraExifItem(kOwnCamera, &error);
+    m_sampleExif = cameraExifItem(kSampleCamera, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
 void HeicOwnMetadataTest::init()
@@ -203,7 +170,7 @@ void HeicOwnMetadataTest::sampleRebuildKeepsOwnMetadata()
     QVERIFY2(!rebuilt.isNull(), "libheif does not open the photo rebuilt from the sample");
     QCOMPARE(rebuilt, picturePixels(O(order), 1));
 
-    const Metadata found = heicMetadata(outputPath(name));
+    const HeicMetadataBlocks found = heicMetadataBlocks(outputPath(name));
     QVERIFY(found.opened);
     const QList<QByteArray> expected = kept ? QList<QByteArray>{own} : QList<QByteArray>();
     QCOMPARE(type == "Exif" ? found.exif : found.xmp, expected);
@@ -250,7 +217,7 @@ void HeicOwnMetadataTest::rebuildWithoutSampleKeepsOwnExif()
     const QString name = repair.RebuildHeic(path);
     QVERIFY2(repair.CopyHevcData(name), "the rebuilt photo is not listed");
     QCOMPARE(decodeHeicInProcess(outputPath(name)), picturePixels(O(order), 1));
-    QCOMPARE(heicMetadata(outputPath(name)).exif, QList<QByteArray>{m_ownExif});
+    QCOMPARE(heicMetadataBlocks(outputPath(name)).exif, QList<QByteArray>{m_ownExif});
     QString error;
     const QString tags = exiftoolTags(outputPath(name), &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));

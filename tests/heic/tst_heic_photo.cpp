@@ -115,9 +115,9 @@ QMap<QByteArray, QList<int>> itemsByBox(const QByteArray& file)
 
 // Empty when the file is ftyp, meta and mdat boxes whose sizes add up to the
 // file and every item box speaks of exactly the tiles 1 .. 48 and the grid
-// 49, the primary item, and, with ownExif, the iinf, iloc and iref boxes also
-// of the damaged photo's own Exif item 50, whose bytes an mdat box of their
-// own holds; otherwise what differs.
+// 49, the primary item, and, with ownExif (the photo's item boxes survive),
+// also of its own thumbnail item 50 and, but for ipma, of its own Exif item
+// 51, whose bytes an mdat box of their own holds; otherwise what differs.
 QString containerMismatch(const QByteArray& file, bool ownExif)
 {
     const QVector<BoxRef> top = walkBoxes(file, 0, file.size());
@@ -128,11 +128,12 @@ QString containerMismatch(const QByteArray& file, bool ownExif)
     QList<int> kept;
     for (int id = 1; id <= 49; ++id)
         kept.append(id);
-    const QList<int> described = ownExif ? kept + QList<int>{50} : kept;
+    const QList<int> pictures = ownExif ? kept + QList<int>{50} : kept;
+    const QList<int> described = ownExif ? pictures + QList<int>{51} : kept;
     const QMap<QByteArray, QList<int>> items = itemsByBox(file);
     for (auto it = items.begin(); it != items.end(); ++it) {
         const QList<int> expected = it.key() == "pitm" ? QList<int>{49}
-            : it.key() == "ipma"                       ? kept
+            : it.key() == "ipma"                       ? pictures
                                                        : described;
         if (it.value() != expected)
             return QStringLiteral("%1 names %2 items").arg(QString::fromLatin1(it.key())).arg(it.value().size());
@@ -183,7 +184,7 @@ void HeicPhotoTest::rebuiltPhotoShowsOriginal_data()
 {
     QTest::addColumn<int>("order");
     QTest::addColumn<QString>("damage");
-    QTest::addColumn<bool>("ownExif"); // the photo's Exif item is still located and kept
+    QTest::addColumn<bool>("ownExif"); // the photo's thumbnail and Exif items are still located and kept
     for (const O order : {O::MetaFirst, O::MdatFirst}) {
         const char* name = order == O::MetaFirst ? "meta-first" : "mdat-first";
         QTest::addRow("%s, iloc", name) << int(order) << QStringLiteral("iloc") << false;

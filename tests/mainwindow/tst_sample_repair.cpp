@@ -139,18 +139,28 @@ struct Inputs {
     }
 };
 
-// 48 slices, a known layout: a grid photo made by the real encoder, with the
-// Exif block of a camera photo; other counts: a file of filler slices. The
-// damaged copy loses its meta box type, so the normal run cannot tell its
-// box order, while the sample's boxes serve.
-QByteArray damagedHeic(int slices)
+// 48 slices, a known layout: a grid photo made by the real encoder, with a
+// camera's Exif block; other counts: a file of filler slices. The damaged
+// copy loses its meta box type, so the normal run cannot tell its box order,
+// while the sample's boxes serve. Empty, with error saying why, when the
+// photo cannot be made.
+QByteArray damagedHeic(int slices, QString* error)
 {
-    QByteArray bytes = slices == 48
-        ? makeHeicPhoto(HeicBoxLayout::MetaFirst, 1, HeicGridShape(),
-                        {"Exif", cameraExifItem("exiv2__exiv2-nikon-d70.jpg")}).bytes
-        : buildHeicFixture(idrSliceRecipe(HeicBoxLayout::MetaFirst, slices, slices + 4)).bytes;
-    bytes.replace(findBox(bytes, "meta").start + 4, 4, "xxxx");
-    return bytes;
+    HeicPhoto photo;
+    if (slices == 48) {
+        const QByteArray exif = cameraExifItem(kNikonD70, error);
+        if (exif.isEmpty())
+            return QByteArray();
+        photo = makeHeicPhoto(HeicBoxLayout::MetaFirst, 1, HeicGridShape(), {"Exif", exif});
+    } else {
+        photo.bytes = buildHeicFixture(idrSliceRecipe(HeicBoxLayout::MetaFirst, slices, slices + 4)).bytes;
+    }
+    if (photo.bytes.isEmpty()) {
+        *error = photo.error;
+        return QByteArray();
+    }
+    photo.bytes.replace(findBox(photo.bytes, "meta").start + 4, 4, "xxxx");
+    return photo.bytes;
 }
 
 } // namespace
@@ -398,8 +408,11 @@ void SampleRepairTest::heicSampleRun()
     QFETCH(int, slices);
     QFETCH(QString, layoutText);
     QFETCH(bool, repaired);
+    QString error;
+    const QByteArray heic = damagedHeic(slices, &error);
+    QVERIFY2(!heic.isEmpty(), qPrintable("no damaged HEIC photo: " + error));
     Inputs files;
-    files.put("IMG_1.HEIC", damagedHeic(slices));
+    files.put("IMG_1.HEIC", heic);
     const QString samplePath = files.putSample("sample.HEIC", makeHeicPhoto(HeicBoxLayout::MetaFirst, 2).bytes);
     auto window = makeWindow();
     runAndFailAll(*window, files.inputs.path(), {"IMG_1.HEIC"});
@@ -442,7 +455,6 @@ void SampleRepairTest::heicSampleRun()
     QCOMPARE(rebuilt.mid(4, 4), QByteArray("ftyp"));
     QCOMPARE(g_state.heicSampleMode, 1);
     // The photo's own camera, as exiftool reads it from the rebuilt file.
-    QString error;
     const QByteArray make
         = programOutput("exiftool", {"-s3", "-Make", workFolder() + "/HEIC_Repaired/IMG_1.HEIC"}, &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
@@ -464,8 +476,11 @@ void SampleRepairTest::linkAtSubfolderName()
     QFETCH(QString, subfolder);
     QFETCH(QString, input);
     const bool heic = input.endsWith(".HEIC");
+    QString error;
+    const QByteArray damaged = heic ? damagedHeic(48, &error) : wipedHeaders(qRgb(10, 200, 90));
+    QVERIFY2(!damaged.isEmpty(), qPrintable("no damaged photo: " + error));
     Inputs files;
-    files.put(input, heic ? damagedHeic(48) : wipedHeaders(qRgb(10, 200, 90)));
+    files.put(input, damaged);
     const QString samplePath = heic ? files.putSample("sample.HEIC", makeHeicPhoto(HeicBoxLayout::MetaFirst, 2).bytes)
                                     : files.putSample("sample.jpg", sampleJpeg());
     auto window = makeWindow();

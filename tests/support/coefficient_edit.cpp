@@ -98,10 +98,54 @@ QByteArray withCoefficient(const QByteArray& jpeg, const CoefficientPlace& place
 
 namespace {
 
+// A block among a component's own blocks; the one coded before the moved
+// ones is absent at the start of the data or of a restart interval.
+struct BlockAt {
+    int x = 0;
+    int y = 0;
+    bool present = false;
+};
+
+// The size of a DC difference's code: how many bits its magnitude takes.
+int codeSize(int difference)
+{
+    int bits = 0;
+    for (int magnitude = std::abs(difference); magnitude != 0; magnitude >>= 1)
+        ++bits;
+    return bits;
+}
+
+// Whether the difference of `value` from `previous` keeps the size of its
+// code when `value` moves by `steps`, coded whole and, as a progressive
+// coding's first scan codes it, halved.
+bool keepsCodeSize(int previous, int value, int steps)
+{
+    const auto same = [](int before, int after) { return before != 0 && codeSize(before) == codeSize(after); };
+    return same(value - previous, value + steps - previous)
+        && same((value >> 1) - (previous >> 1), ((value + steps) >> 1) - (previous >> 1));
+}
+
+// The DC value, in steps, nearest to the first moved block's own `value`
+// whose difference from `previous` (coded before it; 0 after a restart)
+// keeps the size of its code before the move by `steps` and after it, as a
+// change within that code does.
+int withinOneCode(int previous, int value, int steps)
+{
+    for (int offset = 0; offset < 4096; ++offset) {
+        for (int candidate : {value - offset, value + offset}) {
+            if (keepsCodeSize(previous, candidate, steps))
+                return candidate;
+        }
+    }
+    return value;
+}
+
 // Every block of `component` at (x, y), in its own blocks, that `moved`
-// names moved by about `levels` sample levels, coded again.
-template <typename Moved>
-QByteArray withDcMoved(const QByteArray& jpeg, int component, int levels, Moved moved)
+// names moved by about `levels` sample levels, the first of them (`first`,
+// coded after `previous`) taking the value nearest its own for which the
+// move is a change within its code, coded again.
+template <typename Moved, typename First>
+QByteArray withDcMoved(const QByteArray& jpeg, int component, int levels, Moved moved, First first)
 {
     return recoded(jpeg, [&](jpeg_decompress_struct& source, jvirt_barray_ptr* arrays) {
         if (component >= source.num_components || !source.comp_info[component].quant_table)
@@ -116,27 +160,57 @@ QByteArray withDcMoved(const QByteArray& jpeg, int component, int levels, Moved 
                     row[x][0] = JCOEF(std::clamp(row[x][0] + steps, -2047, 2047));
             }
         }
+        BlockAt previous;
+        const BlockAt start = first(source, c, previous);
+        const int before = previous.present ? blockRow(source, arrays, component, previous.y)[previous.x][0] : 0;
+        JCOEF& value = blockRow(source, arrays, component, start.y)[start.x][0];
+        value = JCOEF(std::clamp(withinOneCode(before, value - steps, steps) + steps, -2047, 2047));
         return true;
     });
 }
 
+// The MCU of block (x, y) of `c`, in coding order.
+int mcuOf(const jpeg_decompress_struct& source, const jpeg_component_info& c, int x, int y)
+{
+    const McuGrid grid = mcuGrid(source, c);
+    return (y / grid.blocksDown) * grid.wide + x / grid.blocksAcross;
+}
+
 } // namespace
 
-QByteArray withDcMovedFrom(const QByteArray& jpeg, int component, int firstMcu, int levels)
+QByteArray withDcMovedFrom(const QByteArray& jpeg, int component, int firstMcu, int levels, int endMcu)
 {
-    return withDcMoved(jpeg, component, levels,
-                       [firstMcu](const jpeg_decompress_struct& source, const jpeg_component_info& c, int x, int y) {
-                           const McuGrid grid = mcuGrid(source, c);
-                           return (y / grid.blocksDown) * grid.wide + x / grid.blocksAcross >= firstMcu;
-                       });
+    return withDcMoved(
+        jpeg, component, levels,
+        [firstMcu, endMcu](const jpeg_decompress_struct& source, const jpeg_component_info& c, int x, int y) {
+            const int mcu = mcuOf(source, c, x, y);
+            return mcu >= firstMcu && (endMcu < 0 || mcu < endMcu);
+        },
+        [firstMcu](const jpeg_decompress_struct& source, const jpeg_component_info& c, BlockAt& previous) {
+            const McuGrid grid = mcuGrid(source, c);
+            const int restart = int(source.restart_interval);
+            const int before = firstMcu - 1;
+            previous = {(before % grid.wide) * grid.blocksAcross + grid.blocksAcross - 1,
+                        (before / grid.wide) * grid.blocksDown + grid.blocksDown - 1,
+                        firstMcu > 0 && (restart == 0 || firstMcu % restart != 0)};
+            return BlockAt{(firstMcu % grid.wide) * grid.blocksAcross, (firstMcu / grid.wide) * grid.blocksDown, true};
+        });
 }
 
 QByteArray withDcMovedFromBlock(const QByteArray& jpeg, int component, int firstBlock, int levels)
 {
-    return withDcMoved(jpeg, component, levels,
-                       [firstBlock](const jpeg_decompress_struct&, const jpeg_component_info& c, int x, int y) {
-                           return y * int(c.width_in_blocks) + x >= firstBlock;
-                       });
+    return withDcMoved(
+        jpeg, component, levels,
+        [firstBlock](const jpeg_decompress_struct&, const jpeg_component_info& c, int x, int y) {
+            return y * int(c.width_in_blocks) + x >= firstBlock;
+        },
+        [firstBlock](const jpeg_decompress_struct& source, const jpeg_component_info& c, BlockAt& previous) {
+            const int wide = int(c.width_in_blocks);
+            const int restart = int(source.restart_interval);
+            const int before = firstBlock - 1;
+            previous = {before % wide, before / wide, firstBlock > 0 && (restart == 0 || firstBlock % restart != 0)};
+            return BlockAt{firstBlock % wide, firstBlock / wide, true};
+        });
 }
 
 } // namespace fixture

@@ -21,10 +21,13 @@ struct CoefficientPlace {
 QByteArray withCoefficient(const QByteArray& jpeg, const CoefficientPlace& place, int value);
 
 // `jpeg` with every block of `component` in MCU `firstMcu` (in coding
-// order) and after it moved by about `levels` sample levels (its DC value
-// by the nearest whole number of steps), coded again as above: what one DC
-// difference changed within its code leaves, the codes in step.
-QByteArray withDcMovedFrom(const QByteArray& jpeg, int component, int firstMcu, int levels);
+// order) and after it, up to MCU `endMcu` (the next restart; -1: the end),
+// moved by about `levels` sample levels (its DC value by the nearest whole
+// number of steps), coded again as above: what one DC difference changed
+// within its code leaves, the codes in step. The first moved block takes
+// the value nearest its own whose difference keeps the size of its code
+// before the move and after it, as such a change does.
+QByteArray withDcMovedFrom(const QByteArray& jpeg, int component, int firstMcu, int levels, int endMcu = -1);
 
 // The same from block `firstBlock` of `component` on, in the order of its
 // own blocks, row by row: what the change leaves where the component is

@@ -137,9 +137,12 @@ QVector<EncodedImage> encodedImages(const QByteArray& file, QString* error)
 }
 
 // Without sample adaptive offset and wavefront entry points, at quantizer qp.
+// The encoder's thread pool serves wavefront coding alone: without it the
+// bits are the same and each image takes a third of the CPU time.
 QStringList plainCoding(const char* qp)
 {
-    return {QStringLiteral("x265:sao=0"), QStringLiteral("x265:wpp=0"), QString::fromLatin1(qp)};
+    return {QStringLiteral("x265:sao=0"), QStringLiteral("x265:wpp=0"), QStringLiteral("x265:pools=none"),
+            QString::fromLatin1(qp)};
 }
 
 // Encodes each image as one HEVC image with heif-enc, all into one file,

@@ -67,6 +67,16 @@ int zeroPairBeforeMarkerCode(const QByteArray& jpeg)
     return -1;
 }
 
+// The encoders code the fixtures' pictures (up to a few megapixels) in
+// well under a second of CPU time.
+constexpr int kProgramWaitMs = 60000;
+
+void warnProgramFailed(const QString& program, const QProcess& process)
+{
+    qWarning("%s did not finish within %d s with exit code 0: %s", qPrintable(program), kProgramWaitMs / 1000,
+             qPrintable(process.errorString()));
+}
+
 } // namespace
 
 QByteArray cardDamagedJpeg(QByteArray* undamaged)
@@ -106,8 +116,10 @@ QByteArray encodeWithProgram(const QImage& picture, const QString& program,
         return QByteArray();
     QProcess encoder;
     encoder.start(program, arguments(input, output));
-    if (!encoder.waitForFinished(60000) || encoder.exitCode() != 0)
+    if (!encoder.waitForFinished(kProgramWaitMs) || encoder.exitCode() != 0) {
+        warnProgramFailed(program, encoder);
         return QByteArray();
+    }
     QFile file(output);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
@@ -130,8 +142,10 @@ QByteArray jpegtranJpeg(const QByteArray& jpeg, const QStringList& options)
     in.close();
     QProcess recoder;
     recoder.start("jpegtran", options + QStringList({"-outfile", output, input}));
-    if (!recoder.waitForFinished(60000) || recoder.exitCode() != 0)
+    if (!recoder.waitForFinished(kProgramWaitMs) || recoder.exitCode() != 0) {
+        warnProgramFailed("jpegtran", recoder);
         return QByteArray();
+    }
     QFile file(output);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
@@ -227,6 +241,16 @@ QByteArray progressiveJpegDeclaring(int width, int height)
     jpeg[sof + 7] = char(width >> 8);
     jpeg[sof + 8] = char(width & 0xFF);
     return jpeg;
+}
+
+QByteArray progressiveFullColourJpeg(const QImage& picture, int quality)
+{
+    return encodeWithLibrary(picture, 3, [quality](jpeg_compress_struct& cinfo) {
+        jpeg_set_quality(&cinfo, quality, TRUE);
+        for (int c = 0; c < cinfo.num_components; ++c)
+            cinfo.comp_info[c].h_samp_factor = cinfo.comp_info[c].v_samp_factor = 1;
+        jpeg_simple_progression(&cinfo);
+    });
 }
 
 QByteArray manyScansJpeg()

@@ -58,6 +58,10 @@ QByteArray extendedSequentialJpeg(int width, int height);
 // A 16 x 16 progressive JPEG written through the JPEG library's own
 // interface whose frame header declares width x height instead.
 QByteArray progressiveJpegDeclaring(int width, int height);
+// The picture as a progressive JPEG with full colour (no chroma
+// subsampling) at `quality`, written through the JPEG library's own
+// interface, which takes no file of the picture's pixels as cjpeg does.
+QByteArray progressiveFullColourJpeg(const QImage& picture, int quality);
 // A 64 x 64 progressive JPEG written through the JPEG library's own
 // interface in 568 scans: each AC coefficient of each component in three
 // successive-approximation steps.

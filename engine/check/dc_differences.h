@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/check/scan_walk.h"
+
+#include <QtGlobal>
+
+#include <vector>
+
+// The DC differences a component's data coded, block by block on the grid
+// of its levels: each block's DC value, at the precision its first DC scan
+// coded it, less the one coded before it in coding order (0 at the start of
+// the data and of each restart interval).
+std::vector<qint32> codedDcDifferences(const ComponentLevels& c);
+
+// Whether a DC difference coded as `coded` can be a value of the same code
+// changed by `move` (give or take `tolerance`), both in the units coded: a
+// changed value within its code keeps the code's size, so the value read
+// and the one coded lie in one size category. One of size 0 has no bits to
+// change.
+bool changeWithinCodeFits(qint32 coded, double move, double tolerance);
+
