@@ -2,6 +2,8 @@
 
 #include "engine/check/border_continuity.h"
 #include "engine/check/bounded_decoder.h"
+#include "engine/check/decoded_block_samples.h"
+#include "engine/check/quant_table_check.h"
 #include "engine/check/quant_table_evidence.h"
 #include "engine/check/scan_walk.h"
 #include "engine/check/table_verdicts.h"
@@ -127,18 +129,30 @@ bool differsInOneRun(const quant::QuantTable& candidate, const quant::QuantTable
 // Whether the table is the candidate but for one or two AC values that the
 // block borders do not judge, each apart from the candidate's by a clear
 // factor, where the picture takes the candidate's (or cannot tell): two
-// sources agree on all its other values, and such a value is garbled.
-bool fewClearDifferences(const NaturalTable& values, const NaturalTable& own, const AcJudgement& judgement)
+// sources agree on all its other values, and such a value is garbled. With
+// no judgement (a picture too small to judge any value), every AC value
+// counts, the borders judging none either.
+bool fewClearDifferences(const NaturalTable& values, const NaturalTable& own, const AcJudgement* judgement)
 {
     int differences = 0;
     for (int k = 1; k < quant::kTableValues; ++k) {
-        if (values[k] == own[k] || isBorderJudged(k))
+        if (values[k] == own[k] || (judgement && isBorderJudged(k)))
             continue;
         const bool clear = own[k] == 0 || std::fabs(std::log(double(own[k]) / values[k])) >= kClearFactor;
-        if (++differences > kFewDifferences || !clear || !fitsPicture(values[k], k, judgement))
+        if (++differences > kFewDifferences || !clear || (judgement && !fitsPicture(values[k], k, *judgement)))
             return false;
     }
     return differences > 0;
+}
+
+// Whether the strengths show none of the candidate's values wrong at a
+// frequency they measure well (as judged around the candidate's own
+// values).
+bool strengthsTakeCandidate(const TableSpread& spread, const NaturalTable& values)
+{
+    const AcJudgement around = judgeAcValues(values, spread);
+    return std::none_of(around.damaged.begin(), around.damaged.end(),
+                        [&](int k) { return judgedWell(k, spread); });
 }
 
 // Whether the picture takes the candidate (`values`) for the table: it
@@ -148,19 +162,22 @@ bool fewClearDifferences(const NaturalTable& values, const NaturalTable& own, co
 // they measure well, or by the borders around the blocks that use a
 // frequency they do not, or, for a value the borders judge, by the borders
 // deciding for the candidate's; or the two differ in a few clear values
-// only, see fewClearDifferences) at least twice as often as it finds a
-// value of the table that differs from the candidate's in line, as the
-// values of an encoder's own variant of a known table would be; and where
+// only, see fewClearDifferences; `rangeTakesCandidate`, the table taking
+// blocks beyond the range and the candidate none, counts once) at least
+// twice as often as it finds a value of the table that differs from the
+// candidate's in line, as the values of an encoder's own variant of a
+// known table would be; and where
 // the borders judge a value, they do not take the table's against the
 // candidate's, and, measured with the candidate's others in place, take
 // the candidate's and do not decide for the table's against it.
 bool pictureTakesCandidate(BoundedDecoder& image, int id, const TableSpread& spread, const NaturalTable& own,
-                           const NaturalTable& values, const AcJudgement& judgement, const QVector<int>& proven)
+                           const NaturalTable& values, bool rangeTakesCandidate, const AcJudgement& judgement,
+                           const QVector<int>& proven)
 {
-    const AcJudgement around = judgeAcValues(values, spread);
-    if (std::any_of(around.damaged.begin(), around.damaged.end(), [&](int k) { return judgedWell(k, spread); }))
+    if (!strengthsTakeCandidate(spread, values))
         return false;
-    int shown = 0;
+    const AcJudgement around = judgeAcValues(values, spread);
+    int shown = rangeTakesCandidate ? 1 : 0;
     int inLine = 0;
     for (int k = 1; k < quant::kTableValues; ++k) {
         if (values[k] == own[k] || isBorderJudged(k))
@@ -186,26 +203,49 @@ bool pictureTakesCandidate(BoundedDecoder& image, int id, const TableSpread& spr
             return false;
         shown += bordersDecideFor(values[position], own[position], withCandidate) ? 1 : 0;
     }
-    return (shown > 0 || fewClearDifferences(values, own, around)) && inLine * 2 <= shown;
+    return (shown > 0 || fewClearDifferences(values, own, &around)) && inLine * 2 <= shown;
 }
 
 // The known-good table that a damaged table is, to be restored whole: the
 // two differ in one run (see differsInOneRun), the picture shows the table
 // wrong where they differ and takes the candidate's values (see
-// pictureTakesCandidate), and the table's values apart from the
-// candidate's are mostly apart as garbled ones are. Where the picture
-// cannot judge a value, the candidate's stands too: the catalogue and the
-// picture agree on all the others. The candidate that agrees with most
-// values first; nullptr when none is.
+// pictureTakesCandidate; the table taking blocks beyond the range their
+// samples allow, `ownBeyond`, where the candidate takes none, shows it
+// wrong once), and the table's values apart from the candidate's are
+// mostly apart as garbled ones are.
+// Where the picture cannot judge a value, the candidate's stands too: the
+// catalogue and the picture agree on all the others. The candidate that
+// agrees with most values first; nullptr when none is.
 const quant::AgreeingTable* tableRestoredWhole(BoundedDecoder& image, const SuspectQuantTable& suspect,
-                                               const TableSpread& spread, const NaturalTable& own,
+                                               const TableSpread& spread, const NaturalTable& own, bool ownBeyond,
                                                const AcJudgement& judgement, const QVector<int>& proven)
 {
     for (const quant::AgreeingTable& candidate : suspect.candidates) {
         NaturalTable values;
         toNatural(candidate.table, values);
+        const bool rangeTakesCandidate = ownBeyond && !anyBlockBeyondRange(image, suspect.id, values);
         if (differsInOneRun(candidate.table, suspect.own) && mostlyApartClearly(values, own)
-            && pictureTakesCandidate(image, suspect.id, spread, own, values, judgement, proven))
+            && pictureTakesCandidate(image, suspect.id, spread, own, values, rangeTakesCandidate, judgement, proven))
+            return &candidate;
+    }
+    return nullptr;
+}
+
+// The known-good table that a table of a picture too small to judge its
+// values is, to be restored whole: the two differ in one run of one or two
+// AC values, each apart by a clear factor (see fewClearDifferences), and
+// the candidate takes no block beyond the range. Two sources agree on all
+// the table's other values, and the data do not speak against the
+// candidate's. nullptr when none is.
+const quant::AgreeingTable* tinyPictureTable(BoundedDecoder& image, const SuspectQuantTable& suspect)
+{
+    NaturalTable own;
+    toNatural(suspect.own, own);
+    for (const quant::AgreeingTable& candidate : suspect.candidates) {
+        NaturalTable values;
+        toNatural(candidate.table, values);
+        if (values[0] == own[0] && differsInOneRun(candidate.table, suspect.own)
+            && fewClearDifferences(values, own, nullptr) && !anyBlockBeyondRange(image, suspect.id, values))
             return &candidate;
     }
     return nullptr;
@@ -371,32 +411,131 @@ const quant::AgreeingTable* fittingCandidate(BoundedDecoder& image, const Suspec
     return nullptr;
 }
 
+// Blocks beyond the range looked at to find the value that takes them
+// there.
+constexpr int kBeyondLooked = 256;
+
+// The values that may stand at AC position k in place of the table's: the
+// candidates', then what the strengths ask for, then the middle of its
+// neighbours' values, each other than the table's own.
+QVector<int> replacementsAt(const SuspectQuantTable& suspect, const NaturalTable& table,
+                            const AcJudgement& judgement, int k)
+{
+    QVector<int> values;
+    for (const quant::AgreeingTable& candidate : suspect.candidates) {
+        NaturalTable natural;
+        toNatural(candidate.table, natural);
+        values.append(natural[k]);
+    }
+    if (judgement.expected[k] > 0)
+        values.append(std::clamp(int(std::lround(judgement.expected[k])), 1, 255));
+    values.append(std::clamp(int(std::lround(neighbourMiddle(table, k))), 1, 255));
+    values.removeAll(table[k]);
+    return values;
+}
+
+// The value that replaces the table's at AC position k so that none of
+// the blocks at `beyond` lies beyond the range: the first of its
+// replacements (see replacementsAt) that also fits its neighbours, else
+// the first that does; 0 when none does.
+int rangeReplacement(BoundedDecoder& image, const QVector<BlockPlace>& beyond, const SuspectQuantTable& suspect,
+                     const AcJudgement& judgement, const NaturalTable& table, int k)
+{
+    int first = 0;
+    NaturalTable trial;
+    std::copy(std::begin(table), std::end(table), trial);
+    for (int value : replacementsAt(suspect, table, judgement, k)) {
+        trial[k] = value;
+        if (anyBeyondRangeAt(image, beyond, trial))
+            continue;
+        if (!oddAmongNeighbours(trial, k))
+            return value;
+        first = first == 0 ? value : first;
+    }
+    return first;
+}
+
+// The one AC value of a table whose picture proves none wrong that its
+// data prove wrong: the table takes blocks beyond the range their samples
+// allow, which no encoder's data and table give; of the values that lie
+// far from their neighbours' (what made the table suspect, see
+// oddAmongNeighbours), it is the one whose replacement alone (see
+// rangeReplacement) takes every block inside the range. The mended table
+// is held to what a kept one is: the picture proves none of its values
+// wrong. False, the table as it was, when no value or more than one does
+// that.
+bool mendedByRange(BoundedDecoder& image, const SuspectQuantTable& suspect, const TableSpread& spread,
+                   const AcJudgement& judgement, NaturalTable& table)
+{
+    const QVector<BlockPlace> beyond = blocksBeyondRange(image, suspect.id, table, kBeyondLooked);
+    if (beyond.isEmpty())
+        return false;
+    int found = -1;
+    int value = 0;
+    for (int k = 1; k < quant::kTableValues; ++k) {
+        const int replacement = oddAmongNeighbours(table, k)
+            ? rangeReplacement(image, beyond, suspect, judgement, table, k)
+            : 0;
+        if (replacement == 0)
+            continue;
+        if (found >= 0)
+            return false;
+        found = k;
+        value = replacement;
+    }
+    if (found < 0)
+        return false;
+    NaturalTable mended;
+    std::copy(std::begin(table), std::end(table), mended);
+    mended[found] = value;
+    if (anyBlockBeyondRange(image, suspect.id, mended)
+        || !provenWrongValues(image, suspect.id, spread, mended, judgeAcValues(mended, spread)).isEmpty())
+        return false;
+    table[found] = value;
+    return true;
+}
+
 // What the picture made of a suspect table.
 enum class TableMend {
-    Kept,     // nothing proven wrong: the encoder's own, as it is
-    Restored, // a known-good table restored whole
-    Mended,   // proven damaged: the values shown wrong replaced where the picture could tell
+    Kept,        // nothing proven wrong: the encoder's own, as it is
+    Restored,    // a known-good table restored whole
+    RangeMended, // the one value that took blocks beyond the range replaced (see mendedByRange)
+    Mended,      // proven damaged: the values shown wrong replaced where the picture could tell
 };
 
 // How the table is mended, and (unless kept) the table it comes out as in
-// `out`; `spread` is that of the blocks the table's components have.
-TableMend mended(BoundedDecoder& image, const SuspectQuantTable& suspect, const TableSpread& spread,
+// `out`; `spread` is that of the blocks the table's components have. In a
+// picture too small to judge its values (`tooSmall`) a table is restored
+// whole (see tinyPictureTable) or stays, and the decode check judges.
+TableMend mended(BoundedDecoder& image, const SuspectQuantTable& suspect, const TableSpread& spread, bool tooSmall,
                  quant::QuantTable& out)
 {
     if (!usesTable(image, suspect.id))
         return TableMend::Kept;
+    if (tooSmall) {
+        const quant::AgreeingTable* whole = tinyPictureTable(image, suspect);
+        if (whole)
+            out = whole->table;
+        return whole ? TableMend::Restored : TableMend::Kept;
+    }
     NaturalTable table;
     toNatural(suspect.own, table);
     AcJudgement judgement = judgeAcValues(table, spread);
     const QVector<int> proven = provenWrongValues(image, suspect.id, spread, table, judgement);
-    if (const quant::AgreeingTable* whole = tableRestoredWhole(image, suspect, spread, table, judgement, proven)) {
+    const bool beyond = anyBlockBeyondRange(image, suspect.id, table);
+    if (const quant::AgreeingTable* whole =
+            tableRestoredWhole(image, suspect, spread, table, beyond, judgement, proven)) {
         out = whole->table;
         return TableMend::Restored;
     }
     // Any other table the picture proves no value of wrong is the
-    // encoder's own.
-    if (proven.isEmpty())
-        return TableMend::Kept;
+    // encoder's own, unless its data prove one (see mendedByRange).
+    if (proven.isEmpty()) {
+        if (!beyond || !mendedByRange(image, suspect, spread, judgement, table))
+            return TableMend::Kept;
+        out = toZigzag(table);
+        return TableMend::RangeMended;
+    }
     out = suspect.own;
     if (judgement.damaged.size() > kMostlyGone) {
         if (const quant::AgreeingTable* whole = fittingCandidate(image, suspect, spread))
@@ -462,11 +601,9 @@ bool mendQuantTables(const QString& path, const QVector<SuspectQuantTable>& susp
         return true;
     ScanWalkBeside walk(path, end);
     BoundedDecoder image(path);
-    // Too small a picture proves no value wrong, nor do scan data whose
-    // codes fall out of step: the tables stay, and the decode check judges.
-    if (!image.readCoefficients()
-        || tooSmallToJudgeTables(int(image.info().MCUs_per_row), int(image.info().total_iMCU_rows))
-        || walk.result().codesOutOfStep)
+    // Scan data whose codes fall out of step prove no value wrong: the
+    // tables stay, and the decode check judges.
+    if (!image.readCoefficients() || walk.result().codesOutOfStep)
         return true;
     // The blocks' spread is measured once for both the mend and the
     // verdict on its outcome.
@@ -476,15 +613,17 @@ bool mendQuantTables(const QString& path, const QVector<SuspectQuantTable>& susp
     QVector<quant::QuantTable> tables(suspects.size());
     QVector<TableMend> mends(suspects.size());
     QVector<bool> changed(suspects.size(), false);
+    const bool tooSmall = tooSmallToJudgeTables(int(image.info().MCUs_per_row), int(image.info().total_iMCU_rows));
     for (int i = 0; i < suspects.size(); ++i) {
-        mends[i] = mended(image, suspects[i], spreads[i], tables[i]);
+        mends[i] = mended(image, suspects[i], spreads[i], tooSmall, tables[i]);
         changed[i] = mends[i] != TableMend::Kept
             && std::memcmp(tables[i].v, suspects[i].own.v, quant::kTableValues) != 0;
     }
     if (!writeTables(path, suspects, tables, changed))
         return false;
-    // A table kept or restored is sound; one proven damaged only when the
-    // mend left no value that the picture shows wrong.
+    // A table kept, restored or mended by the range is sound; one proven
+    // damaged by the strengths or borders only when the mend left no value
+    // that the picture shows wrong.
     for (int i = 0; i < suspects.size(); ++i) {
         NaturalTable table;
         toNatural(changed[i] ? tables[i] : suspects[i].own, table);

@@ -5,6 +5,7 @@
 #include "dqt_damage.h"
 #include "encoder_tables.h"
 #include "engine/check/bounded_decoder.h"
+#include "engine/check/decoded_block_samples.h"
 #include "engine/check/quant_table_evidence.h"
 #include "engine/run/global_state.h"
 #include "jpeg_fixture.h"
@@ -130,6 +131,15 @@ QByteArray zigzagOf(const QVector<int>& natural)
     return zigzag;
 }
 
+// The imaging library's presets and the made-up shapes, by name.
+QMap<QString, fixture::TableSet> tableSetsByName()
+{
+    QMap<QString, fixture::TableSet> sets;
+    for (const fixture::TableSet& set : fixture::libraryPresetTableSets() + fixture::shapedTableSets())
+        sets.insert(set.name, set);
+    return sets;
+}
+
 // The encoders and settings of realEncodersKeepTheirTables.
 struct EncoderRow {
     const char* encoder;
@@ -195,8 +205,10 @@ private slots:
     void onlyValuesShownWrongAreReplaced();
     void valueNoCatalogueHoldsIsMendedByThePicture_data();
     void valueNoCatalogueHoldsIsMendedByThePicture();
-    void tinyPicturesWithDamagedTablesFail_data();
-    void tinyPicturesWithDamagedTablesFail();
+    void tinyPicturesWithDamagedTablesAreRestoredOrFail_data();
+    void tinyPicturesWithDamagedTablesAreRestoredOrFail();
+    void valueTakingBlocksBeyondTheRangeIsReplaced_data();
+    void valueTakingBlocksBeyondTheRangeIsReplaced();
     void realEncodersKeepTheirTables_data();
     void realEncodersKeepTheirTables();
     void garbledKnownTablesAreRestored_data();
@@ -467,9 +479,7 @@ void JpegEncoderTablesTest::valueNoCatalogueHoldsIsMendedByThePicture_data()
     QTest::addColumn<QByteArray>("intact");
     QTest::addColumn<int>("zigzag"); // of the luminance value made larger
     QTest::addColumn<QString>("outcome");
-    QMap<QString, fixture::TableSet> sets;
-    for (const fixture::TableSet& set : fixture::libraryPresetTableSets() + fixture::shapedTableSets())
-        sets.insert(set.name, set);
+    const QMap<QString, fixture::TableSet> sets = tableSetsByName();
     struct Row {
         const char* set;
         QSize size;
@@ -531,39 +541,109 @@ void JpegEncoderTablesTest::valueNoCatalogueHoldsIsMendedByThePicture()
     }
 }
 
-void JpegEncoderTablesTest::tinyPicturesWithDamagedTablesFail_data()
+void JpegEncoderTablesTest::tinyPicturesWithDamagedTablesAreRestoredOrFail_data()
 {
     QTest::addColumn<QByteArray>("intact");
     QTest::addColumn<QByteArray>("input");
-    QTest::addColumn<bool>("isListed");
+    QTest::addColumn<QString>("outcome");
 
     // A picture of one MCU has no border between blocks and a handful of
-    // coefficients: it cannot show a table value wrong, so a table that
-    // looks damaged fails it rather than being mended by guess or kept.
+    // coefficients: it cannot show a table value wrong. A known table with
+    // one value garbled is restored whole, two sources agreeing on every
+    // other value; one garbled in several values fails rather than being
+    // mended by guess or kept.
     for (const QSize size : {QSize(16, 12), QSize(5, 8)}) {
         const QByteArray intact = fixture::cjpegJpeg(fixture::photoPicture(size.width(), size.height(), 7), quality(90));
-        QByteArray garbled = intact;
         const int luminance = fixture::quantTableOffsets(intact).first();
+        QByteArray garbled = intact;
         for (int value : {1, 2, 8})
             garbled[luminance + value] = char(quint8(garbled[luminance + value]) * 9);
-        QTest::addRow("%d x %d, its own table", size.width(), size.height()) << intact << intact << true;
-        QTest::addRow("%d x %d, low frequencies garbled", size.width(), size.height()) << intact << garbled << false;
+        QByteArray oneGarbled = intact;
+        oneGarbled[luminance + 2] = char(quint8(oneGarbled[luminance + 2]) * 9);
+        QTest::addRow("%d x %d, its own table: %s", size.width(), size.height(), kIdenticalOutcome)
+            << intact << intact << QString(kIdenticalOutcome);
+        QTest::addRow("%d x %d, one low frequency garbled: restored identical", size.width(), size.height())
+            << intact << oneGarbled << QString(kIdenticalOutcome);
+        QTest::addRow("%d x %d, low frequencies garbled: %s", size.width(), size.height(), kFailedOutcome)
+            << intact << garbled << QString(kFailedOutcome);
     }
 }
 
-void JpegEncoderTablesTest::tinyPicturesWithDamagedTablesFail()
+void JpegEncoderTablesTest::tinyPicturesWithDamagedTablesAreRestoredOrFail()
 {
     QFETCH(QByteArray, intact);
     QFETCH(QByteArray, input);
-    QFETCH(bool, isListed);
+    QFETCH(QString, outcome);
     if (input != intact)
         QVERIFY2(decode(input) != decode(intact), "the garbled table leaves the picture as it was");
 
     repairFile(putFile(m_inputs, "photo.jpg", input));
 
-    QCOMPARE(g_state.producedFiles.contains("/photo.jpg"), isListed);
-    if (isListed)
-        QCOMPARE(decodeFile(m_work + "/photo.jpg"), decode(input));
+    const bool listed = g_state.producedFiles.contains("/photo.jpg");
+    QCOMPARE(QString(listed ? kIdenticalOutcome : kFailedOutcome), outcome);
+    if (listed) {
+        QCOMPARE(tablesOf(readFileBytes(m_work + "/photo.jpg")), tablesOf(intact));
+        QCOMPARE(decodeFile(m_work + "/photo.jpg"), decode(intact));
+    }
+}
+
+void JpegEncoderTablesTest::valueTakingBlocksBeyondTheRangeIsReplaced_data()
+{
+    QTest::addColumn<QByteArray>("intact");
+    QTest::addColumn<int>("zigzag"); // of the luminance value made larger
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("outcome");
+    const QMap<QString, fixture::TableSet> sets = tableSetsByName();
+    struct Row {
+        const char* set;
+        quint32 seed;
+        int zigzag;
+        int value;
+    };
+    const Row rows[] = {{"web high", 1, 1, 200}, {"web high", 2, 2, 230}, {"maximum", 3, 1, 180},
+                        {"maximum", 4, 5, 250}, {"web very high", 5, 1, 250}};
+    for (const Row& row : rows) {
+        QVERIFY2(sets.contains(row.set), row.set);
+        QTest::addRow("%s, photo %u, value %d made %d: %s", row.set, row.seed, row.zigzag, row.value,
+                      kRestoredOutcome)
+            << fixture::cjpegWithTables(fixture::photoPicture(480, 360, row.seed), sets.value(row.set), quality(50))
+            << row.zigzag << row.value << QString(kRestoredOutcome);
+    }
+}
+
+// One value of a table no catalogue holds made so large that some blocks
+// decode beyond the range of their samples, which no encoder's data and
+// table give: the value is replaced, and the photo comes out at least as
+// close to the undamaged one as its own decode, and at 35 dB or more.
+void JpegEncoderTablesTest::valueTakingBlocksBeyondTheRangeIsReplaced()
+{
+    QFETCH(QByteArray, intact);
+    QFETCH(int, zigzag);
+    QFETCH(int, value);
+    QFETCH(QString, outcome);
+    QVERIFY2(!intact.isEmpty(), "cjpeg wrote the photo");
+    const int luminance = fixture::quantTableOffsets(intact).first();
+    QByteArray damaged = intact;
+    damaged[luminance + zigzag] = char(value);
+    const auto* values = reinterpret_cast<const quint8*>(damaged.constData()) + luminance;
+    QVERIFY2(quant::closestCatalogueTables(values, 1, quant::kTableValues / 2).isEmpty(),
+             "a catalogue table agrees with the damaged one");
+    const QString path = putFile(m_inputs, "photo.jpg", damaged);
+    {
+        BoundedDecoder image(path);
+        QVERIFY2(image.readCoefficients(), "the damaged photo does not decode");
+        const JQUANT_TBL* table = image.componentTable(0);
+        QVERIFY(table);
+        const QVector<int> natural(table->quantval, table->quantval + quant::kTableValues);
+        QVERIFY2(anyBlockBeyondRange(image, 0, natural.constData()), "no block decodes beyond the range");
+    }
+
+    const Outcome result = repaired(intact, damaged);
+
+    QCOMPARE(QString(result.listed ? kRestoredOutcome : kFailedOutcome), outcome);
+    const double own = fixture::psnr(decode(damaged), decode(intact));
+    QVERIFY2(result.psnr >= own && result.psnr >= kRestored,
+             qPrintable(QString("listed at %1 dB, its own decode at %2 dB").arg(result.psnr).arg(own)));
 }
 
 void JpegEncoderTablesTest::realEncodersKeepTheirTables_data()
@@ -605,9 +685,6 @@ void JpegEncoderTablesTest::realEncodersKeepTheirTables()
     repairFile(putFile(m_inputs, "photo.jpg", input));
 
     QCOMPARE(outcome, QString(kIdenticalOutcome));
-    // The drawn photo at ffmpeg's coarsest scale is refused by the checks
-    // of its scan's picture, not by its table, which is judged sound.
-    QEXPECT_FAIL("ffmpeg 31, drawn photo 31: listed identical", "refused by the scan's picture checks", Abort);
     QCOMPARE(g_state.producedFiles, QStringList({"/photo.jpg"}));
     const QByteArray output = readFileBytes(m_work + "/photo.jpg");
     QCOMPARE(tablesOf(output), tablesOf(input));
