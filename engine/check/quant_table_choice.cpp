@@ -203,7 +203,7 @@ bool pictureTakesCandidate(BoundedDecoder& image, int id, const TableSpread& spr
             return false;
         shown += bordersDecideFor(values[position], own[position], withCandidate) ? 1 : 0;
     }
-    return (shown > 0 || fewClearDifferences(values, own, &around)) && inLine * 2 <= shown;
+    return (shown > 0 && inLine * 2 <= shown) || fewClearDifferences(values, own, &around);
 }
 
 // The known-good table that a damaged table is, to be restored whole: the
