@@ -16,7 +16,7 @@ constexpr int kSlack = 3;
 constexpr double kDcFactor = 3;
 
 // Middle of the AC values of the up to four neighbours of (row, column).
-double neighbourMiddle(const int* natural, int row, int column)
+double middleAround(const int* natural, int row, int column)
 {
     int values[4];
     int count = 0;
@@ -52,8 +52,7 @@ bool hasOddValue(const quint8* zigzagValues)
         return true;
     for (int row = 0; row < kSide; ++row) {
         for (int column = row == 0 ? 1 : 0; column < kSide; ++column) {
-            const int value = natural[row * kSide + column];
-            if (value == 0 || !fitsNeighbours(value, neighbourMiddle(natural, row, column)))
+            if (oddAmongNeighbours(natural, row * kSide + column))
                 return true;
         }
     }
@@ -61,6 +60,16 @@ bool hasOddValue(const quint8* zigzagValues)
 }
 
 } // namespace
+
+double neighbourMiddle(const int* natural, int k)
+{
+    return middleAround(natural, k / kSide, k % kSide);
+}
+
+bool oddAmongNeighbours(const int* natural, int k)
+{
+    return natural[k] == 0 || !fitsNeighbours(natural[k], neighbourMiddle(natural, k));
+}
 
 bool isPlausibleQuantTable(const quint8* zigzagValues)
 {

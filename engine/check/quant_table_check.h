@@ -10,3 +10,9 @@
 // irregular tables): a table that gives reason to look keeps its values
 // unless its picture shows them wrong (see judgeAcValues, valueFromBorders).
 bool isPlausibleQuantTable(const quint8* zigzagValues);
+
+// Whether the AC value at natural position k of `natural` (64 values, row
+// * 8 + column) lies far from the middle of its neighbours', or is zero,
+// and that middle: what makes a table give reason to look.
+bool oddAmongNeighbours(const int* natural, int k);
+double neighbourMiddle(const int* natural, int k);

@@ -2,6 +2,8 @@
 
 #include "engine/check/border_continuity.h"
 #include "engine/check/bounded_decoder.h"
+#include "engine/check/decoded_block_samples.h"
+#include "engine/check/quant_table_check.h"
 #include "engine/check/quant_table_evidence.h"
 #include "engine/check/scan_walk.h"
 #include "engine/check/table_verdicts.h"
@@ -11,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 
 namespace {
@@ -82,6 +85,172 @@ const quant::AgreeingTable* agreeingCandidate(const SuspectQuantTable& suspect,
     return nullptr;
 }
 
+BorderValue measuredAt(BoundedDecoder& image, int id, const NaturalTable& table, int position)
+{
+    return valueFromBorders(image, id, table, position, kBorderMeasuredBlocks);
+}
+
+// Whether at least half of the AC values of the table that are not the
+// candidate's lie apart from it by a clear factor, as garbled bytes mostly
+// do; an encoder that varies a known table moves its values a little.
+bool mostlyApartClearly(const NaturalTable& candidate, const NaturalTable& table)
+{
+    int differing = 0;
+    int clear = 0;
+    for (int k = 1; k < quant::kTableValues; ++k) {
+        if (table[k] == candidate[k])
+            continue;
+        ++differing;
+        if (table[k] == 0 || std::fabs(std::log(double(table[k]) / candidate[k])) >= kClearFactor)
+            ++clear;
+    }
+    return clear * 2 >= differing;
+}
+
+// Whether the values in which the table differs from the candidate lie in
+// one run of the order the segment stores them, three in four of its values
+// at least, as bytes garbled, shifted or cut short are; the tables of
+// another quality or of an encoder's own differ all over.
+bool differsInOneRun(const quant::QuantTable& candidate, const quant::QuantTable& own)
+{
+    int first = -1;
+    int last = -1;
+    int differing = 0;
+    for (int i = 0; i < quant::kTableValues; ++i) {
+        if (candidate.v[i] == own.v[i])
+            continue;
+        first = first < 0 ? i : first;
+        last = i;
+        ++differing;
+    }
+    return differing > 0 && differing * 4 >= (last - first + 1) * 3;
+}
+
+// Whether the table is the candidate but for one or two AC values that the
+// block borders do not judge, each apart from the candidate's by a clear
+// factor, where the picture takes the candidate's (or cannot tell): two
+// sources agree on all its other values, and such a value is garbled. With
+// no judgement (a picture too small to judge any value), every AC value
+// counts, the borders judging none either.
+bool fewClearDifferences(const NaturalTable& values, const NaturalTable& own, const AcJudgement* judgement)
+{
+    int differences = 0;
+    for (int k = 1; k < quant::kTableValues; ++k) {
+        if (values[k] == own[k] || (judgement && isBorderJudged(k)))
+            continue;
+        const bool clear = own[k] == 0 || std::fabs(std::log(double(own[k]) / values[k])) >= kClearFactor;
+        if (++differences > kFewDifferences || !clear || (judgement && !fitsPicture(values[k], k, *judgement)))
+            return false;
+    }
+    return differences > 0;
+}
+
+// Whether the strengths show none of the candidate's values wrong at a
+// frequency they measure well (as judged around the candidate's own
+// values).
+bool strengthsTakeCandidate(const TableSpread& spread, const NaturalTable& values)
+{
+    const AcJudgement around = judgeAcValues(values, spread);
+    return std::none_of(around.damaged.begin(), around.damaged.end(),
+                        [&](int k) { return judgedWell(k, spread); });
+}
+
+// Whether the picture takes the candidate (`values`) for the table: it
+// takes every value of the candidate that its strengths measure well (as
+// judged around the candidate's own values); where the two differ it shows
+// the table's values wrong (proven, or by the strengths at a frequency
+// they measure well, or by the borders around the blocks that use a
+// frequency they do not, or, for a value the borders judge, by the borders
+// deciding for the candidate's; or the two differ in a few clear values
+// only, see fewClearDifferences; `rangeTakesCandidate`, the table taking
+// blocks beyond the range and the candidate none, counts once) at least
+// twice as often as it finds a value of the table that differs from the
+// candidate's in line, as the values of an encoder's own variant of a
+// known table would be; and where
+// the borders judge a value, they do not take the table's against the
+// candidate's, and, measured with the candidate's others in place, take
+// the candidate's and do not decide for the table's against it.
+bool pictureTakesCandidate(BoundedDecoder& image, int id, const TableSpread& spread, const NaturalTable& own,
+                           const NaturalTable& values, bool rangeTakesCandidate, const AcJudgement& judgement,
+                           const QVector<int>& proven)
+{
+    if (!strengthsTakeCandidate(spread, values))
+        return false;
+    const AcJudgement around = judgeAcValues(values, spread);
+    int shown = rangeTakesCandidate ? 1 : 0;
+    int inLine = 0;
+    for (int k = 1; k < quant::kTableValues; ++k) {
+        if (values[k] == own[k] || isBorderJudged(k))
+            continue;
+        if (proven.contains(k) || (judgedWell(k, spread) && judgement.damaged.contains(k)))
+            ++shown;
+        else if (judgedWell(k, spread))
+            inLine += std::fabs(std::log(double(own[k]) / values[k])) >= kClearFactor && fitsPicture(own[k], k, around)
+                ? 1
+                : 0;
+        else if (spread.all.nonzero[k] > 0
+                 && bordersProveWrong(own[k], usedValueFromBorders(image, id, spread, own, k)))
+            ++shown;
+    }
+    for (int position : kBorderJudged) {
+        if (values[position] == own[position])
+            continue;
+        const BorderValue withOwn = measuredAt(image, id, own, position);
+        const BorderValue withCandidate = measuredAt(image, id, values, position);
+        if ((fitsBorders(own[position], withOwn, true) && !fitsBorders(values[position], withOwn, false))
+            || !fitsBorders(values[position], withCandidate, true)
+            || bordersDecideFor(own[position], values[position], withCandidate))
+            return false;
+        shown += bordersDecideFor(values[position], own[position], withCandidate) ? 1 : 0;
+    }
+    return (shown > 0 && inLine * 2 <= shown) || fewClearDifferences(values, own, &around);
+}
+
+// The known-good table that a damaged table is, to be restored whole: the
+// two differ in one run (see differsInOneRun), the picture shows the table
+// wrong where they differ and takes the candidate's values (see
+// pictureTakesCandidate; the table taking blocks beyond the range their
+// samples allow, `ownBeyond`, where the candidate takes none, shows it
+// wrong once), and the table's values apart from the candidate's are
+// mostly apart as garbled ones are.
+// Where the picture cannot judge a value, the candidate's stands too: the
+// catalogue and the picture agree on all the others. The candidate that
+// agrees with most values first; nullptr when none is.
+const quant::AgreeingTable* tableRestoredWhole(BoundedDecoder& image, const SuspectQuantTable& suspect,
+                                               const TableSpread& spread, const NaturalTable& own, bool ownBeyond,
+                                               const AcJudgement& judgement, const QVector<int>& proven)
+{
+    for (const quant::AgreeingTable& candidate : suspect.candidates) {
+        NaturalTable values;
+        toNatural(candidate.table, values);
+        const bool rangeTakesCandidate = ownBeyond && !anyBlockBeyondRange(image, suspect.id, values);
+        if (differsInOneRun(candidate.table, suspect.own) && mostlyApartClearly(values, own)
+            && pictureTakesCandidate(image, suspect.id, spread, own, values, rangeTakesCandidate, judgement, proven))
+            return &candidate;
+    }
+    return nullptr;
+}
+
+// The known-good table that a table of a picture too small to judge its
+// values is, to be restored whole: the two differ in one run of one or two
+// AC values, each apart by a clear factor (see fewClearDifferences), and
+// the candidate takes no block beyond the range. Two sources agree on all
+// the table's other values, and the data do not speak against the
+// candidate's. nullptr when none is.
+const quant::AgreeingTable* tinyPictureTable(BoundedDecoder& image, const SuspectQuantTable& suspect)
+{
+    NaturalTable own;
+    toNatural(suspect.own, own);
+    for (const quant::AgreeingTable& candidate : suspect.candidates) {
+        NaturalTable values;
+        toNatural(candidate.table, values);
+        if (values[0] == own[0] && differsInOneRun(candidate.table, suspect.own)
+            && fewClearDifferences(values, own, nullptr) && !anyBlockBeyondRange(image, suspect.id, values))
+            return &candidate;
+    }
+    return nullptr;
+}
+
 // A table that is the candidate in all but one or two AC values, each
 // apart from the candidate's by a clear factor that the picture does not
 // hold against the candidate, is the candidate with those values garbled.
@@ -105,18 +274,6 @@ void addClearDifferences(const NaturalTable& candidate, const NaturalTable& tabl
     }
 }
 
-// Whether every AC value of the table that is not the candidate's lies
-// apart from it by a clear factor, as garbled values do.
-bool apartOnlyClearly(const NaturalTable& candidate, const NaturalTable& table)
-{
-    for (int k = 1; k < quant::kTableValues; ++k) {
-        if (table[k] != candidate[k] && table[k] != 0
-            && std::fabs(std::log(double(table[k]) / candidate[k])) < kClearFactor)
-            return false;
-    }
-    return true;
-}
-
 // The value the strengths ask for at a damaged AC position: taken only
 // when the block borders around the blocks that use the position decide
 // for it against the file's value (see bordersDecideFor). The strengths of
@@ -129,11 +286,6 @@ bool confirmedByBorders(BoundedDecoder& image, int id, const TableSpread& spread
         return false;
     value = std::clamp(int(std::lround(judgement.expected[k])), 1, 255);
     return bordersDecideFor(value, table[k], usedValueFromBorders(image, id, spread, table, k));
-}
-
-BorderValue measuredAt(BoundedDecoder& image, int id, const NaturalTable& table, int position)
-{
-    return valueFromBorders(image, id, table, position, kBorderMeasuredBlocks);
 }
 
 // How far the values the borders judge lie from what the borders ask for
@@ -259,21 +411,136 @@ const quant::AgreeingTable* fittingCandidate(BoundedDecoder& image, const Suspec
     return nullptr;
 }
 
-// Whether the table is to be replaced, and by what; `spread` is that of
-// the blocks the table's components have.
-bool mended(BoundedDecoder& image, const SuspectQuantTable& suspect, const TableSpread& spread,
-            quant::QuantTable& out)
+// Blocks beyond the range looked at to find the value that takes them
+// there.
+constexpr int kBeyondLooked = 256;
+
+// The values that may stand at AC position k in place of the table's: the
+// candidates', then what the strengths ask for, then the middle of its
+// neighbours' values, each other than the table's own.
+QVector<int> replacementsAt(const SuspectQuantTable& suspect, const NaturalTable& table,
+                            const AcJudgement& judgement, int k)
+{
+    QVector<int> values;
+    for (const quant::AgreeingTable& candidate : suspect.candidates) {
+        NaturalTable natural;
+        toNatural(candidate.table, natural);
+        values.append(natural[k]);
+    }
+    if (judgement.expected[k] > 0)
+        values.append(std::clamp(int(std::lround(judgement.expected[k])), 1, 255));
+    values.append(std::clamp(int(std::lround(neighbourMiddle(table, k))), 1, 255));
+    values.removeAll(table[k]);
+    return values;
+}
+
+// The value that replaces the table's at AC position k so that none of
+// the blocks at `beyond` lies beyond the range: the first of its
+// replacements (see replacementsAt) that also fits its neighbours, else
+// the first that does; 0 when none does.
+int rangeReplacement(BoundedDecoder& image, const QVector<BlockPlace>& beyond, const SuspectQuantTable& suspect,
+                     const AcJudgement& judgement, const NaturalTable& table, int k)
+{
+    int first = 0;
+    NaturalTable trial;
+    std::copy(std::begin(table), std::end(table), trial);
+    for (int value : replacementsAt(suspect, table, judgement, k)) {
+        trial[k] = value;
+        if (anyBeyondRangeAt(image, beyond, trial))
+            continue;
+        if (!oddAmongNeighbours(trial, k))
+            return value;
+        first = first == 0 ? value : first;
+    }
+    return first;
+}
+
+// The one AC value of a table whose picture proves none wrong that its
+// data prove wrong: the table takes blocks beyond the range their samples
+// allow, which no encoder's data and table give; of the values that lie
+// far from their neighbours' (what made the table suspect, see
+// oddAmongNeighbours), it is the one whose replacement alone (see
+// rangeReplacement) takes every block inside the range. The mended table
+// is held to what a kept one is: the picture proves none of its values
+// wrong. False, the table as it was, when no value or more than one does
+// that.
+bool mendedByRange(BoundedDecoder& image, const SuspectQuantTable& suspect, const TableSpread& spread,
+                   const AcJudgement& judgement, NaturalTable& table)
+{
+    const QVector<BlockPlace> beyond = blocksBeyondRange(image, suspect.id, table, kBeyondLooked);
+    if (beyond.isEmpty())
+        return false;
+    int found = -1;
+    int value = 0;
+    for (int k = 1; k < quant::kTableValues; ++k) {
+        const int replacement = oddAmongNeighbours(table, k)
+            ? rangeReplacement(image, beyond, suspect, judgement, table, k)
+            : 0;
+        if (replacement == 0)
+            continue;
+        if (found >= 0)
+            return false;
+        found = k;
+        value = replacement;
+    }
+    if (found < 0)
+        return false;
+    NaturalTable mended;
+    std::copy(std::begin(table), std::end(table), mended);
+    mended[found] = value;
+    if (anyBlockBeyondRange(image, suspect.id, mended)
+        || !provenWrongValues(image, suspect.id, spread, mended, judgeAcValues(mended, spread)).isEmpty())
+        return false;
+    table[found] = value;
+    return true;
+}
+
+// What the picture made of a suspect table.
+enum class TableMend {
+    Kept,        // nothing proven wrong: the encoder's own, as it is
+    Restored,    // a known-good table restored whole
+    RangeMended, // the one value that took blocks beyond the range replaced (see mendedByRange)
+    Mended,      // proven damaged: the values shown wrong replaced where the picture could tell
+};
+
+// How the table is mended, and (unless kept) the table it comes out as in
+// `out`; `spread` is that of the blocks the table's components have. In a
+// picture too small to judge its values (`tooSmall`) a table is restored
+// whole (see tinyPictureTable) or stays, and the decode check judges.
+TableMend mended(BoundedDecoder& image, const SuspectQuantTable& suspect, const TableSpread& spread, bool tooSmall,
+                 quant::QuantTable& out)
 {
     if (!usesTable(image, suspect.id))
-        return false;
+        return TableMend::Kept;
+    if (tooSmall) {
+        const quant::AgreeingTable* whole = tinyPictureTable(image, suspect);
+        if (whole)
+            out = whole->table;
+        return whole ? TableMend::Restored : TableMend::Kept;
+    }
     NaturalTable table;
     toNatural(suspect.own, table);
     AcJudgement judgement = judgeAcValues(table, spread);
+    const QVector<int> proven = provenWrongValues(image, suspect.id, spread, table, judgement);
+    const bool beyond = anyBlockBeyondRange(image, suspect.id, table);
+    if (const quant::AgreeingTable* whole =
+            tableRestoredWhole(image, suspect, spread, table, beyond, judgement, proven)) {
+        out = whole->table;
+        return TableMend::Restored;
+    }
+    // Any other table the picture proves no value of wrong is the
+    // encoder's own, unless its data prove one (see mendedByRange).
+    if (proven.isEmpty()) {
+        if (!beyond || !mendedByRange(image, suspect, spread, judgement, table))
+            return TableMend::Kept;
+        out = toZigzag(table);
+        return TableMend::RangeMended;
+    }
+    out = suspect.own;
     if (judgement.damaged.size() > kMostlyGone) {
-        const quant::AgreeingTable* whole = fittingCandidate(image, suspect, spread);
-        if (whole)
+        if (const quant::AgreeingTable* whole = fittingCandidate(image, suspect, spread))
             out = whole->table;
-        return whole != nullptr;
+        return TableMend::Mended;
     }
     const quant::AgreeingTable* agreeing = agreeingCandidate(suspect, table, judgement);
     NaturalTable candidate;
@@ -283,9 +550,6 @@ bool mended(BoundedDecoder& image, const SuspectQuantTable& suspect, const Table
     keepKnownValues(judgement, table, known ? *known : nullptr);
     if (known)
         addClearDifferences(*known, table, judgement);
-    const bool damageShown = !judgement.damaged.isEmpty();
-    NaturalTable before;
-    std::copy(std::begin(table), std::end(table), before);
     // A value replaced by the candidate's lets its neighbours be judged by
     // what is really theirs, so the picture is asked again until it finds
     // nothing more. Values the picture predicts are predicted once, from
@@ -303,22 +567,9 @@ bool mended(BoundedDecoder& image, const SuspectQuantTable& suspect, const Table
         current = judgeAcValues(table, spread);
         keepKnownValues(current, table, known ? *known : nullptr);
     }
-    // Where the picture shows damage and the file's values are the
-    // candidate's but for values apart from them by a clear factor, the
-    // table is the candidate garbled: the candidate stands for the others
-    // too where the picture takes its value as well or cannot judge (too
-    // few coefficients being nonzero), as a garbled value may land within
-    // what the picture allows. A value near the candidate's is an encoder's
-    // own choice and stays.
-    if (known && damageShown && apartOnlyClearly(candidate, before)) {
-        for (int k = 1; k < quant::kTableValues; ++k) {
-            if (!isBorderJudged(k) && (current.expected[k] <= 0 || fitsPicture(candidate[k], k, current)))
-                table[k] = candidate[k];
-        }
-    }
     mendBorderValues(image, suspect.id, known, table);
     out = toZigzag(table);
-    return !std::equal(std::begin(table), std::end(table), std::begin(before));
+    return TableMend::Mended;
 }
 
 // Writes the changed tables over their values in the file; false when any
@@ -350,11 +601,9 @@ bool mendQuantTables(const QString& path, const QVector<SuspectQuantTable>& susp
         return true;
     ScanWalkBeside walk(path, end);
     BoundedDecoder image(path);
-    // Too small a picture proves no value wrong, nor do scan data whose
-    // codes fall out of step: the tables stay, and the decode check judges.
-    if (!image.readCoefficients()
-        || tooSmallToJudgeTables(int(image.info().MCUs_per_row), int(image.info().total_iMCU_rows))
-        || walk.result().codesOutOfStep)
+    // Scan data whose codes fall out of step prove no value wrong: the
+    // tables stay, and the decode check judges.
+    if (!image.readCoefficients() || walk.result().codesOutOfStep)
         return true;
     // The blocks' spread is measured once for both the mend and the
     // verdict on its outcome.
@@ -362,16 +611,25 @@ bool mendQuantTables(const QString& path, const QVector<SuspectQuantTable>& susp
     for (const SuspectQuantTable& suspect : suspects)
         spreads.append(spreadOf(image, suspect.id));
     QVector<quant::QuantTable> tables(suspects.size());
+    QVector<TableMend> mends(suspects.size());
     QVector<bool> changed(suspects.size(), false);
-    for (int i = 0; i < suspects.size(); ++i)
-        changed[i] = mended(image, suspects[i], spreads[i], tables[i]);
+    const bool tooSmall = tooSmallToJudgeTables(int(image.info().MCUs_per_row), int(image.info().total_iMCU_rows));
+    for (int i = 0; i < suspects.size(); ++i) {
+        mends[i] = mended(image, suspects[i], spreads[i], tooSmall, tables[i]);
+        changed[i] = mends[i] != TableMend::Kept
+            && std::memcmp(tables[i].v, suspects[i].own.v, quant::kTableValues) != 0;
+    }
     if (!writeTables(path, suspects, tables, changed))
         return false;
+    // A table kept, restored or mended by the range is sound; one proven
+    // damaged by the strengths or borders only when the mend left no value
+    // that the picture shows wrong.
     for (int i = 0; i < suspects.size(); ++i) {
         NaturalTable table;
         toNatural(changed[i] ? tables[i] : suspects[i].own, table);
         table_verdicts::remember(path, suspects[i].id, QVector<int>(std::begin(table), std::end(table)),
-                                 tableSound(image, suspects[i].id, spreads[i], table));
+                                 mends[i] != TableMend::Mended
+                                     || tableShowsNoDamage(image, suspects[i].id, spreads[i], table));
     }
     return true;
 }

@@ -34,6 +34,17 @@ constexpr double kBorderTolerance = 0.7;
 constexpr double kDecisiveSteps = 1.5;
 // The uncertainty added by a measure of few border lines (over their root).
 constexpr double kFewLinesTolerance = 8;
+// Beyond doubt: a value whose strength lies this much (log of a factor)
+// further off than the tolerance allows, at a frequency whose coefficient
+// is nonzero in at least this share of the blocks.
+constexpr double kProofMargin = 1.0;
+constexpr double kProofShare = 0.05;
+// Beyond doubt at the borders: at least this many border lines ask for a
+// value this far (log of a factor) from the file's, and step this many
+// times as much with the file's.
+constexpr std::size_t kProofLines = 100;
+constexpr double kBorderProofFactor = 1.1;
+constexpr double kBorderProofSteps = 2;
 
 // The quantizer step in units of the Laplace scale that the coefficients
 // of frequency k follow, estimated from how many are zero and how large the
@@ -392,6 +403,52 @@ bool bordersDecideFor(int value, int own, const BorderValue& measured)
     return !fitsBorders(own, measured, true) && measured.stepsWith(value) * kDecisiveSteps <= measured.stepsWith(own);
 }
 
+bool judgedWell(int position, const TableSpread& spread)
+{
+    const double nonzero = spread.all.nonzero[position];
+    return !isBorderJudged(position) && nonzero >= kProofShare * (nonzero + spread.all.zeros[position]);
+}
+
+bool provenWrong(int value, int position, const TableSpread& spread, const AcJudgement& judgement)
+{
+    if (isBorderJudged(position))
+        return false;
+    if (value <= 0)
+        return true;
+    if (judgement.expected[position] <= 0 || !judgedWell(position, spread))
+        return false;
+    // No table holds a step below 1, so a value of 1 is never too large.
+    const double expected = std::max(judgement.expected[position], 1.0);
+    return std::fabs(std::log(value / expected)) >= judgement.tolerance[position] + kProofMargin;
+}
+
+bool bordersProveWrong(int value, const BorderValue& measured)
+{
+    return measured.value > 0 && measured.closings.size() >= kProofLines
+        && std::fabs(std::log(value / measured.value)) >= kBorderProofFactor
+        && measured.stepsWith(value) >= measured.stepsWith(measured.value) * kBorderProofSteps;
+}
+
+QVector<int> provenWrongValues(BoundedDecoder& image, int id, const TableSpread& spread, const int* table,
+                               const AcJudgement& judgement)
+{
+    QVector<int> proven;
+    for (int k : judgement.damaged) {
+        if (provenWrong(table[k], k, spread, judgement)) {
+            proven.append(k);
+            continue;
+        }
+        if (isBorderJudged(k))
+            continue;
+        const BorderValue measured = usedValueFromBorders(image, id, spread, table, k);
+        const int asked = judgement.expected[k] > 0 ? std::clamp(int(std::lround(judgement.expected[k])), 1, 255) : 0;
+        if ((!judgedWell(k, spread) && bordersProveWrong(table[k], measured))
+            || (asked > 0 && bordersDecideFor(asked, table[k], measured)))
+            proven.append(k);
+    }
+    return proven;
+}
+
 void keepKnownValues(AcJudgement& judgement, const int* table, const int* known)
 {
     if (!known)
@@ -433,16 +490,32 @@ bool tableSound(BoundedDecoder& image, int id, const int* table)
     return tableSound(image, id, spreadOf(image, id), table);
 }
 
-bool tableSound(BoundedDecoder& image, int id, const TableSpread& spread, const int* table)
+// The catalogue table that agrees with `table` (natural order) on most
+// values, when one agrees on at least half, in natural order in `known`.
+static bool closestKnownTable(const int* table, int* known)
 {
     quint8 zigzag[kNaturalValues];
     for (int i = 0; i < kNaturalValues; ++i)
         zigzag[i] = quint8(std::clamp(table[quant::detail::kZigzagToNatural[i]], 0, 255));
     const QVector<quant::AgreeingTable> closest = quant::closestCatalogueTables(zigzag, 1, kNaturalValues / 2);
     if (closest.isEmpty())
-        return tableFitsPicture(image, id, spread, table, nullptr);
-    int known[kNaturalValues];
+        return false;
     for (int i = 0; i < kNaturalValues; ++i)
         known[quant::detail::kZigzagToNatural[i]] = closest.first().table.v[i];
-    return tableFitsPicture(image, id, spread, table, known);
+    return true;
+}
+
+bool tableSound(BoundedDecoder& image, int id, const TableSpread& spread, const int* table)
+{
+    AcJudgement judgement = judgeAcValues(table, spread);
+    int known[kNaturalValues];
+    if (closestKnownTable(table, known))
+        keepKnownValues(judgement, table, known);
+    return provenWrongValues(image, id, spread, table, judgement).isEmpty();
+}
+
+bool tableShowsNoDamage(BoundedDecoder& image, int id, const TableSpread& spread, const int* table)
+{
+    int known[kNaturalValues];
+    return tableFitsPicture(image, id, spread, table, closestKnownTable(table, known) ? known : nullptr);
 }

@@ -52,6 +52,35 @@ AcJudgement judgeAcValues(const int* table, const TableSpread& spread);
 // shows there: within the spread that intact values have.
 bool fitsPicture(int value, int position, const AcJudgement& judgement);
 
+// Whether enough of the blocks use the AC frequency at `position` for its
+// strength to be measured well.
+bool judgedWell(int position, const TableSpread& spread);
+
+// Whether the strengths prove `value` at AC position `position` wrong
+// beyond doubt: a zero, which no encoder writes, or a value whose
+// frequency's strength lies off what its neighbours ask for by far more
+// than intact values ever do, at a frequency measured well. Encoders write
+// steep, flat, spiked and random tables; at a frequency that few blocks
+// use, or beside very different values, the strengths of intact values may
+// lie well off (the coefficients there follow no smooth spread), so lesser
+// evidence never changes a table.
+bool provenWrong(int value, int position, const TableSpread& spread, const AcJudgement& judgement);
+
+// Whether the block borders around the blocks that use a position prove
+// `value` there wrong beyond doubt: they ask for a value far from it, on
+// many border lines, and step far more with it.
+bool bordersProveWrong(int value, const BorderValue& measured);
+
+// The AC positions of `table` (natural order) of table `id` of the image
+// whose values the picture proves wrong: by the strengths (see
+// provenWrong), or where the strengths show a value wrong and the borders
+// around the blocks that use it, other evidence, agree: they decide for
+// what the strengths ask for against it (see bordersDecideFor), or, at a
+// frequency too few blocks use to measure it well, prove it wrong (see
+// bordersProveWrong).
+QVector<int> provenWrongValues(BoundedDecoder& image, int id, const TableSpread& spread, const int* table,
+                               const AcJudgement& judgement);
+
 // The DC value and the first AC value of the first row and of the first
 // column: the picture judges them by its block borders (see
 // valueFromBorders), as no neighbours lie on their lower side to predict
@@ -99,11 +128,19 @@ bool tableFitsPicture(BoundedDecoder& image, int id, const TableSpread& spread, 
 // each other, and too few coefficients to measure each frequency by.
 bool tooSmallToJudgeTables(int mcuColumns, int mcuRows);
 
-// Whether table `id` of the image (natural order) fits its picture, values
-// equal to those of the catalogue table that agrees with it on most values
-// (when one agrees on at least half) counting as fitting.
+// Whether no value of table `id` of the image (natural order) is proven
+// wrong by its picture (see provenWrong), values equal to those of the
+// catalogue table that agrees with it on most values (when one agrees on
+// at least half) counting as right.
 bool tableSound(BoundedDecoder& image, int id, const int* table);
 bool tableSound(BoundedDecoder& image, int id, const TableSpread& spread, const int* table);
+
+// Whether the picture shows no value of table `id` of the image (natural
+// order) wrong, by its strengths or its borders (see tableFitsPicture),
+// values equal to those of the catalogue table that agrees with it on most
+// values (when one agrees on at least half) counting as right: the
+// stricter verdict on a table proven damaged and mended.
+bool tableShowsNoDamage(BoundedDecoder& image, int id, const TableSpread& spread, const int* table);
 
 // Takes out of the judgement's damaged values those equal to `known`'s.
 void keepKnownValues(AcJudgement& judgement, const int* table, const int* known);

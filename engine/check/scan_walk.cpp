@@ -2,7 +2,7 @@
 
 #include "engine/check/block_edges.h"
 #include "engine/check/block_levels.h"
-#include "engine/check/block_samples.h"
+#include "engine/check/decoded_block_samples.h"
 #include "engine/check/bounded_decoder.h"
 #include "engine/check/entropy_reader.h"
 #include "engine/check/first_column_values.h"
@@ -10,7 +10,6 @@
 #include "engine/structure/jpeg_markers.h"
 #include "engine/run/global_state.h"
 #include "platform/file_open.h"
-#include "tables/quantization/quality_tables.h"
 
 #include <algorithm>
 #include <array>
@@ -59,22 +58,6 @@ struct Scan {
     int ah = 0;
     int al = 0;
 };
-
-// The AC values of a block the JPEG library decoded (natural order), as
-// the walk reads them from the data, their reach summed with
-// `reachPerValue` (zigzag order).
-void takeAcValues(const JCOEF* natural, const qint32* reachPerValue, CodedBlock& block)
-{
-    block.count = 0;
-    block.reach = 0;
-    for (int k = 1; k < 64; ++k) {
-        const int value = natural[quant::detail::kZigzagToNatural[k]];
-        if (value == 0)
-            continue;
-        block.values[block.count++] = {k, value};
-        block.reach += qint64(std::abs(value)) * reachPerValue[k];
-    }
-}
 
 // How the walk of one restart interval ended.
 enum class Interval { Intact, Damaged, Cut };

@@ -298,8 +298,12 @@ void JpegDamagedTablesTest::damagedPhotosAreRestoredOrFailed_data()
         const QByteArray toolkit = photoJpeg(10 + seed, 75);
         QTest::addRow("quarter of the luminance DQT garbled, toolkit, seed %u", seed)
             << toolkit << withQuarterGarbled(toolkit, 0, seed) << QString(kRestoredOutcome);
+        // The chrominance values the fourth seed garbles lie apart, not in
+        // one run, and at frequencies few blocks use: the known table is
+        // not taken whole, and the photo is refused.
         QTest::addRow("quarter of the chrominance DQT garbled, toolkit, seed %u", seed)
-            << toolkit << withQuarterGarbled(toolkit, 1, seed) << QString(kRestoredOutcome);
+            << toolkit << withQuarterGarbled(toolkit, 1, seed)
+            << QString(seed == 4 ? kFailedOutcome : kRestoredOutcome);
         const QByteArray cjpeg = cjpegPhoto(20 + seed, {"-quality", "85"});
         QTest::addRow("quarter of the luminance DQT garbled, cjpeg 85, seed %u", seed)
             << cjpeg << withQuarterGarbled(cjpeg, 0, seed) << QString(kRestoredOutcome);

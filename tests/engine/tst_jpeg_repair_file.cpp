@@ -7,6 +7,7 @@
 #include "exif_fixture.h"
 #include "huffman_lookup.h"
 #include "jpeg_fixture.h"
+#include "photo_fixture.h"
 #include "repair_run.h"
 #include "temp_file.h"
 
@@ -303,14 +304,19 @@ void JpegRepairFileTest::damagedTablesAreReplacedByKnownGoodOnes_data()
     QTest::addColumn<quint8>("marker");
     QTest::addColumn<int>("occurrence"); // which segment of that marker
     QTest::addColumn<QList<int>>("bytes"); // offsets inside the segment
-    QTest::newRow("luminance DQT value 40") << quint8(0xDB) << 0 << QList<int>({5 + 40});
-    QTest::newRow("chrominance DQT value 60") << quint8(0xDB) << 1 << QList<int>({5 + 60});
+    // Whether the intact picture comes back; otherwise the picture cannot
+    // prove the changed values wrong (an encoder's own variant of a known
+    // table differs from it so too, and stays), and the photo is listed no
+    // further from the intact one than its own decode, at 30 dB or more.
+    QTest::addColumn<bool>("restored");
+    QTest::newRow("luminance DQT value 40") << quint8(0xDB) << 0 << QList<int>({5 + 40}) << true;
+    QTest::newRow("chrominance DQT value 60") << quint8(0xDB) << 1 << QList<int>({5 + 60}) << true;
     QList<int> quarter; // every fourth value, the DC value kept
     for (int value = 3; value < 64; value += 4)
         quarter << 5 + value;
-    QTest::newRow("a quarter of the luminance DQT values") << quint8(0xDB) << 0 << quarter;
-    QTest::newRow("luminance AC DHT symbol") << quint8(0xC4) << 1 << QList<int>({30});
-    QTest::newRow("chrominance AC DHT symbol") << quint8(0xC4) << 3 << QList<int>({31});
+    QTest::newRow("a quarter of the luminance DQT values, apart") << quint8(0xDB) << 0 << quarter << false;
+    QTest::newRow("luminance AC DHT symbol") << quint8(0xC4) << 1 << QList<int>({30}) << true;
+    QTest::newRow("chrominance AC DHT symbol") << quint8(0xC4) << 3 << QList<int>({31}) << true;
 }
 
 void JpegRepairFileTest::damagedTablesAreReplacedByKnownGoodOnes()
@@ -318,6 +324,7 @@ void JpegRepairFileTest::damagedTablesAreReplacedByKnownGoodOnes()
     QFETCH(quint8, marker);
     QFETCH(int, occurrence);
     QFETCH(QList<int>, bytes);
+    QFETCH(bool, restored);
     const QByteArray intact = fixture::realJpeg(320, 240, 75);
     QByteArray damaged = intact;
     const int at = nthMarkerOffset(damaged, marker, occurrence);
@@ -328,7 +335,14 @@ void JpegRepairFileTest::damagedTablesAreReplacedByKnownGoodOnes()
     repairFile(putFile(m_inputs, "tables.jpg", damaged));
 
     QCOMPARE(g_state.producedFiles, QStringList({"/tables.jpg"}));
-    QCOMPARE(decodeFile(m_work + "/tables.jpg"), decode(intact));
+    const QImage listed = decodeFile(m_work + "/tables.jpg");
+    if (restored) {
+        QCOMPARE(listed, decode(intact));
+        return;
+    }
+    const double quality = fixture::psnr(listed, decode(intact));
+    QVERIFY2(quality >= 30.0 && quality >= fixture::psnr(decode(damaged), decode(intact)),
+             qPrintable(QString("listed at %1 dB").arg(quality, 0, 'f', 1)));
 }
 
 void JpegRepairFileTest::undamagedInputsComeOutPixelIdentical_data()

@@ -190,12 +190,6 @@ void RealPhotosTest::changedTableValuesAreMended()
 
     const QString listed = listedPhoto(file);
 
-    // Photos whose changed value the mend does not restore: refused, a
-    // known fault, not yet mended.
-    for (const char* open : {"exempi__fdo18635_dqt1", "gexiv2__original_dqt0", "gexiv2__original_dqt1",
-                             "qtbase-opensource-src__jpeg_exif_QTBUG-45865_dqt0",
-                             "qtbase-opensource-src__jpeg_exif_QTBUG-45865_dqt1"})
-        QEXPECT_FAIL(open, "a changed value the picture cannot pin is refused", Abort);
     QCOMPARE(QString(listed.isEmpty() ? kFailedOutcome : kMendedOutcome), outcome);
     const double mended = fixture::psnr(decodeFile(listed), photo);
     QVERIFY2(mended >= own, qPrintable(QString("listed at %1 dB, its own decode at %2 dB").arg(mended).arg(own)));

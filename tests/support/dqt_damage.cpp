@@ -31,6 +31,38 @@ QList<int> quantTableOffsets(const QByteArray& jpeg)
     return tables;
 }
 
+QList<int> frameTableOffsets(const QByteArray& jpeg)
+{
+    QList<int> tables;
+    int at = 2;
+    while (at + 4 <= jpeg.size() && quint8(jpeg[at]) == 0xFF) {
+        const quint8 code = quint8(jpeg[at + 1]);
+        if (code == 0xDA || code == 0xD9)
+            break;
+        const int end = at + 2 + segmentLength(jpeg, at);
+        if (code == 0xDB) {
+            for (int p = at + 4; p + 1 + kValues <= end && p + 1 + kValues <= jpeg.size(); p += 1 + kValues) {
+                if ((quint8(jpeg[p]) >> 4) != 0)
+                    break;
+                tables << p + 1;
+            }
+        }
+        at = end;
+    }
+    return tables;
+}
+
+QByteArray withGarbledRun(QByteArray jpeg, int table, int start, int length, quint32 seed)
+{
+    const int values = frameTableOffsets(jpeg).value(table, -1);
+    if (values < 0 || start < 0 || length < 1 || start + length > kValues)
+        return QByteArray();
+    QRandomGenerator random(seed);
+    for (int i = start; i < start + length; ++i)
+        jpeg[values + i] = char(random.bounded(256));
+    return jpeg;
+}
+
 QString nameOf(DqtDamage damage)
 {
     switch (damage) {

@@ -242,4 +242,55 @@ QByteArray convertJpeg(const QImage& picture, const QStringList& options)
     });
 }
 
+QByteArray graphicsMagickJpeg(const QImage& picture, int quality)
+{
+    return encodeWithProgram(picture, "gm", [&](const QString& input, const QString& output) {
+        return QStringList({"convert", input, "-quality", QString::number(quality), output});
+    });
+}
+
+QByteArray ffmpegJpeg(const QImage& picture, int scale)
+{
+    return encodeWithProgram(picture, "ffmpeg", [&](const QString& input, const QString& output) {
+        return QStringList({"-loglevel", "error", "-y", "-i", input, "-q:v", QString::number(scale), output});
+    });
+}
+
+namespace {
+
+// Saves the picture with the imaging library; `quality` is the Python
+// expression of the save's quality or qtables argument. Debian's
+// python3-pil belongs to Debian's own interpreter.
+QByteArray savedByImagingLibrary(const QImage& picture, const QString& argument)
+{
+    const QString script = "import sys\n"
+                           "from PIL import Image\n"
+                           "Image.open(sys.argv[1]).save(sys.argv[2], 'JPEG', "
+                           + argument + ")\n";
+    return encodeWithProgram(picture, "/usr/bin/python3", [&](const QString& input, const QString& output) {
+        return QStringList({"-c", script, input, output});
+    });
+}
+
+} // namespace
+
+QByteArray imagingLibraryJpeg(const QImage& picture, const QString& quality)
+{
+    bool number = false;
+    quality.toInt(&number);
+    return savedByImagingLibrary(picture, "quality=" + (number ? quality : "'" + quality + "'"));
+}
+
+QByteArray imagingLibraryJpeg(const QImage& picture, const QVector<QVector<int>>& tables)
+{
+    QStringList lists;
+    for (const Table& table : tables) {
+        QStringList values;
+        for (int value : table)
+            values << QString::number(value);
+        lists << "[" + values.join(",") + "]";
+    }
+    return savedByImagingLibrary(picture, "qtables=[" + lists.join(",") + "]");
+}
+
 } // namespace fixture

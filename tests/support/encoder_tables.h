@@ -33,5 +33,19 @@ QByteArray cjpegWithTables(const QImage& picture, const TableSet& set, const QSt
 // The picture encoded by ImageMagick's convert with the given options;
 // empty when it cannot run.
 QByteArray convertJpeg(const QImage& picture, const QStringList& options);
+// The picture encoded by GraphicsMagick at `quality`; empty when it cannot
+// run.
+QByteArray graphicsMagickJpeg(const QImage& picture, int quality);
+// The picture as ffmpeg's mjpeg encoder writes it at `-q:v` `scale` (2 to
+// 31: one table for all components, its AC values the scale times the
+// encoder's own matrix over 8); empty when it cannot run.
+QByteArray ffmpegJpeg(const QImage& picture, int scale);
+// The picture saved by the Python imaging library (Debian's python3-pil)
+// with `quality` one of its numbers or preset names; empty when it cannot
+// run.
+QByteArray imagingLibraryJpeg(const QImage& picture, const QString& quality);
+// The same with its own tables (`qtables`, each in natural order); empty
+// when it cannot run.
+QByteArray imagingLibraryJpeg(const QImage& picture, const QVector<QVector<int>>& tables);
 
 } // namespace fixture
