@@ -3,6 +3,7 @@
 #include "heic_boxes.h"
 #include "program_output.h"
 #include "temp_file.h"
+#include "tool_output_cache.h"
 
 #include <QDir>
 #include <QFile>
@@ -145,11 +146,8 @@ QStringList plainCoding(const char* qp)
             QString::fromLatin1(qp)};
 }
 
-// Encodes each image as one HEVC image with heif-enc, all into one file,
-// with the given encoder options, at 8 bits or, from 16-bit input, at
-// `bitDepth`.
-QVector<EncodedImage> encode(const QVector<QImage>& images, const QStringList& coding, QString* error,
-                             int bitDepth = 8)
+// The file heif-enc writes for these pictures with these options.
+QByteArray runEncoder(const QVector<QImage>& images, const QStringList& options, QString* error)
 {
     const QString encoder = QStandardPaths::findExecutable(QStringLiteral("heif-enc"));
     QTemporaryDir dir;
@@ -157,16 +155,11 @@ QVector<EncodedImage> encode(const QVector<QImage>& images, const QStringList& c
         *error = QStringLiteral("heif-enc or a temporary folder is missing");
         return {};
     }
-    QStringList arguments{QStringLiteral("-q"), QStringLiteral("90"), QStringLiteral("--no-alpha"),
-                          QStringLiteral("-o"), dir.filePath(QStringLiteral("out.heic"))};
-    for (const QString& option : coding)
-        arguments << QStringLiteral("-p") << option;
-    if (bitDepth != 8)
-        arguments << QStringLiteral("-b") << QString::number(bitDepth);
+    QStringList arguments = options;
+    arguments << QStringLiteral("-o") << dir.filePath(QStringLiteral("out.heic"));
     for (int i = 0; i < images.size(); ++i) {
         const QString png = dir.filePath(QStringLiteral("in%1.png").arg(i, 2, 10, QLatin1Char('0')));
-        const QImage input = bitDepth == 8 ? images[i] : images[i].convertToFormat(QImage::Format_RGBX64);
-        if (!input.save(png)) {
+        if (!images[i].save(png)) {
             *error = QStringLiteral("could not write %1").arg(png);
             return {};
         }
@@ -179,8 +172,40 @@ QVector<EncodedImage> encode(const QVector<QImage>& images, const QStringList& c
                      .arg(kWait).arg(QString::fromLocal8Bit(process.readAllStandardError()));
         return {};
     }
-    const QVector<EncodedImage> encoded
-        = encodedImages(readFileBytes(dir.filePath(QStringLiteral("out.heic"))), error);
+    const QByteArray file = readFileBytes(dir.filePath(QStringLiteral("out.heic")));
+    if (file.isEmpty())
+        *error = QStringLiteral("heif-enc wrote no file");
+    return file;
+}
+
+// Encodes each image as one HEVC image with heif-enc, all into one file,
+// with the given encoder options, at 8 bits or, from 16-bit input, at
+// `bitDepth`.
+QVector<EncodedImage> encode(const QVector<QImage>& images, const QStringList& coding, QString* error,
+                             int bitDepth = 8)
+{
+    QStringList options{QStringLiteral("-q"), QStringLiteral("90"), QStringLiteral("--no-alpha")};
+    for (const QString& option : coding)
+        options << QStringLiteral("-p") << option;
+    if (bitDepth != 8)
+        options << QStringLiteral("-b") << QString::number(bitDepth);
+    QVector<QImage> inputs;
+    QByteArray input = options.join(QLatin1Char(' ')).toUtf8();
+    for (const QImage& image : images) {
+        inputs.append(bitDepth == 8 ? image : image.convertToFormat(QImage::Format_RGBX64));
+        const QImage& added = inputs.last();
+        input += QByteArray::number(added.width()) + 'x' + QByteArray::number(added.height()) + ' '
+            + QByteArray::number(int(added.format()));
+        // Line by line: the padding at a line's end holds no pixels.
+        const int lineBytes = added.width() * added.depth() / 8;
+        for (int y = 0; y < added.height(); ++y)
+            input.append(reinterpret_cast<const char*>(added.constScanLine(y)), lineBytes);
+    }
+    const QByteArray file = cachedToolOutput(QStringLiteral("heif-enc"), input, 2 * kWait,
+        [&](QString* failure) { return runEncoder(inputs, options, failure); }, error);
+    if (!error->isEmpty())
+        return {};
+    const QVector<EncodedImage> encoded = encodedImages(file, error);
     if (encoded.size() != images.size() && error->isEmpty())
         *error = QStringLiteral("heif-enc wrote %1 images for %2").arg(encoded.size()).arg(images.size());
     return error->isEmpty() ? encoded : QVector<EncodedImage>();

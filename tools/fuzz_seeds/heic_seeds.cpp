@@ -1,7 +1,8 @@
 // Seeds of the HEIC target: small files of every shape the repair accepts,
 // for each of its modes (the repair, the repair with a different sample,
 // with the stop flag set and with failing writes), and grid photos made by
-// the real encoder whose rebuilds reach the decode check.
+// the real encoder whose rebuilds reach the decode check, also given to the
+// check itself (the judge mode), as rebuilt without and with a sample.
 #include "fuzz_seed.h"
 #include "heic_fixture.h"
 #include "heic_photo.h"
@@ -12,7 +13,7 @@ namespace {
 
 using O = HeicBoxLayout;
 
-enum Mode : quint8 { Same, Sample, Stop, Writes };
+enum Mode : quint8 { Same, Sample, Stop, Writes, Judge };
 
 struct Shape {
     const char* name;
@@ -55,7 +56,9 @@ QList<Seed> shapeSeeds()
 }
 
 // One photo with its iloc box lost, one with its whole meta box lost and a
-// photo of another scene as the sample, for each box order.
+// photo of another scene as the sample, and the whole photo judged as a
+// rebuild without and (an odd first parameter) with a sample, for each box
+// order.
 QString writeGridPhotoSeeds(const QString& folder)
 {
     for (const O order : {O::MetaFirst, O::MdatFirst}) {
@@ -68,7 +71,9 @@ QString writeGridPhotoSeeds(const QString& folder)
         const QString error = writeSeedFiles(
             folder, {{name, fuzzSeed(Same, 0, withPayloadZeroed(photo.bytes, "iloc", 12))},
                      {name + "_sample", fuzzSeed(Sample, quint16(sample.bytes.size()),
-                                                 sample.bytes + withPayloadZeroed(photo.bytes, "meta", 8))}});
+                                                 sample.bytes + withPayloadZeroed(photo.bytes, "meta", 8))},
+                     {name + "_judge", fuzzSeed(Judge, 0, photo.bytes)},
+                     {name + "_judge_sample", fuzzSeed(Judge, 0x100, photo.bytes)}});
         if (!error.isEmpty())
             return error;
     }
