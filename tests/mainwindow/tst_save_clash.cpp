@@ -48,6 +48,7 @@ private slots:
     void renamedThumbnailAndHeicStayInTheirFolders();
     void renameStepsOverTakenCopyNames();
     void failedReplaceKeepsTheOldFile();
+    void overwrittenLinkIsReplacedNotWrittenThrough();
 
 private:
     QString out() const { return m_dir.path() + QStringLiteral("/D/RepairedFiles/"); }
@@ -277,6 +278,21 @@ void SaveClashTest::failedReplaceKeepsTheOldFile()
     QCOMPARE(readFile(out() + QStringLiteral("a.jpg")), QByteArray("old"));
     QCOMPARE(messages, QStringList({QStringLiteral("1 file(s) could not be saved.")}));
     QCOMPARE(QDir(out()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+void SaveClashTest::overwrittenLinkIsReplacedNotWrittenThrough()
+{
+    // A link stands where the output goes, pointing at a file outside the
+    // destination: the answer Overwrite replaces the link, and the file it
+    // points to keeps its bytes.
+    prepare({QStringLiteral("a.jpg")}, {});
+    const QString elsewhere = m_dir.path() + QStringLiteral("/elsewhere.txt");
+    writeFile(elsewhere, "kept");
+    QVERIFY(QFile::link(elsewhere, out() + QStringLiteral("a.jpg")));
+    saveWith({press("AlreadyExistFileDlg", "OverwriteBtn")});
+    QCOMPARE(readFile(elsewhere), QByteArray("kept"));
+    QVERIFY(!QFileInfo(out() + QStringLiteral("a.jpg")).isSymLink());
+    QCOMPARE(readFile(out() + QStringLiteral("a.jpg")), QByteArray("new:a.jpg"));
 }
 
 QTEST_MAIN(SaveClashTest)

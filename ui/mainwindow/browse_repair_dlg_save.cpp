@@ -76,6 +76,11 @@ CopyResult copyOutput(const QString& source, const QString& destination, bool re
 {
     if (destination.isEmpty())
         return CopyResult::NotWanted;
+    // A link in its place is replaced itself, never written through: the
+    // file it points to, wherever that is, stays as it was.
+    if (replace && QFileInfo(destination).isSymLink())
+        return QFile::remove(destination) && QFile::copy(source, destination) ? CopyResult::Copied
+                                                                             : CopyResult::Failed;
     if (replace)
         return replaceWithCopy(source, destination) ? CopyResult::Copied : CopyResult::Failed;
     // An existing file is never replaced without the overwrite answer.
