@@ -14,7 +14,8 @@
 // around it keep the picture's texture. From a row's start (or its last
 // MCU) the contour is one border row, which an edge of the content along it
 // makes too: there the picture must also go on across it, with like texture
-// on both sides and its edges crossing both. So it is from inside the first
+// on both sides and its edges crossing both, and the contour's steps lie
+// around the move no further than that texture. So it is from inside the first
 // row, whose moved MCUs have the picture's edge above them: the contour is
 // the top of the next row up to the break, over a few MCUs at least. It
 // counts only where the move would take the picture far from what was
@@ -26,7 +27,10 @@
 // before the next restart, and a block at the break must hold a coded DC
 // difference that the move keeps within the size of its code, which a
 // straight edge of the picture along a row of blocks, with the blocks
-// before and after the break on one side of it, does not. A contour of
+// before and after the break on one side of it, does not. Nor where the
+// blocks the move reached, from a row of MCUs after the break on, less the
+// move, would lie past the range of the samples: no encoder wrote such a
+// picture, so the step is the picture's own. A contour of
 // fewer than 48 block borders is not judged: its median and signs are as
 // often a drawn edge's. A component
 // coded in scans of its own is judged in the order of its own blocks, as

@@ -254,6 +254,7 @@ bool ScanWalk::readFrame(quint8 code, qint64 at, int length)
         levels.cellHeight = single ? 1 : c.v;
         levels.cellsWide = single ? c.blocksWide : frame.mcusWide();
         levels.cellsHigh = single ? c.blocksHigh : frame.mcusHigh();
+        levels.precision = frame.precision;
         const std::size_t count = std::size_t(levels.blocksWide()) * std::size_t(levels.blocksHigh());
         levels.levels.assign(count, 0);
         if (keepsEdges) {

@@ -19,6 +19,7 @@ struct ComponentLevels {
     int cellsWide = 0;
     int cellsHigh = 0;
     int dcStep = 1; // the DC quantization step the levels were read with (the largest, if several)
+    int precision = 8; // bits per sample of the frame
     // Where the component's DC values came in scans of its own, block by
     // block in rows of its blocks rather than MCU by MCU: how many blocks
     // those rows hold and how many rows there are (its own blocks, without

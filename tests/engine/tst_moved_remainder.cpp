@@ -5,7 +5,9 @@
 // apart, optimised tables, progressive), while the photo as written, moves
 // too small or too late to take the picture far from it, and moves that
 // the next restart marker ends, are listed.
+#include "check_set.h"
 #include "coefficient_edit.h"
+#include "encoder_tables.h"
 #include "engine/check/decode_check.h"
 #include "engine/check/moved_remainder.h"
 #include "engine/check/scan_walk.h"
@@ -104,6 +106,8 @@ private slots:
     void movesOfComponentsAddUp();
     void straightEdgesAlongBlockRowsAreListed_data();
     void straightEdgesAlongBlockRowsAreListed();
+    void realPicturesWithStraightEdgesAreListed_data();
+    void realPicturesWithStraightEdgesAreListed();
 };
 
 void MovedRemainderTest::movedRemainderFails_data()
@@ -288,6 +292,50 @@ void MovedRemainderTest::straightEdgesAlongBlockRowsAreListed()
 
     QCOMPARE(remainderMoved(evidence.levels), !listed);
     QCOMPARE(imageDecodes(path, DataEnd::Complete), listed);
+}
+
+void MovedRemainderTest::realPicturesWithStraightEdgesAreListed_data()
+{
+    QTest::addColumn<QString>("picture"); // under ../shared/photos
+    QTest::addColumn<bool>("greyscale"); // recoded to greyscale by jpegtran, or else written by ffmpeg at -q:v 31
+    // Edges along a row of blocks that a move from a row's start or last MCU
+    // would leave too: where the blocks after them, moved back, would leave
+    // the range of the samples (a camera photo's dark corner, a figure's
+    // white page), or where the edge's steps vary along it more than the
+    // picture's texture.
+    QTest::newRow("figure of two photos, ffmpeg") << "drawn/opencv-doc__epiresult.jpg" << false;
+    QTest::newRow("bordered photos, ffmpeg") << "drawn/opencv-doc__CopyMakeBorder_Tutorial_Results.jpg" << false;
+    QTest::newRow("camera photo, greyscale") << "camera/exif__evil1.jpg" << true;
+    QTest::newRow("game screenshot, greyscale") << "drawn/opencv-doc__res_mario.jpg" << true;
+    QTest::newRow("panel of photos, greyscale") << "drawn/opencv-doc__nlm_multi.jpg" << true;
+    QTest::newRow("build output screenshot, greyscale") << "drawn/opencv-doc__CMakeOutputPackageNotFound.jpg" << true;
+}
+
+// Healthy pictures whose straight edges along rows of blocks a DC value
+// changed within its code could have made: the picture around them shows
+// they are its own, and they are listed as they are.
+void MovedRemainderTest::realPicturesWithStraightEdgesAreListed()
+{
+    QFETCH(QString, picture);
+    QFETCH(bool, greyscale);
+    if (!checkset::photosExist())
+        QSKIP("the shared photos are not beside the project");
+    const QByteArray original = readFileBytes(checkset::photosFolder() + "/" + picture);
+    QVERIFY2(!original.isEmpty(), "the picture is there");
+    const QByteArray jpeg = greyscale ? fixture::jpegtranJpeg(original, {"-grayscale"})
+                                      : fixture::ffmpegJpeg(repairrun::decode(original), 31);
+    QVERIFY2(!jpeg.isEmpty(), "the encoder wrote the picture");
+    const QString path = QDir::tempPath() + "/straight-edges.jpg";
+    const ScanEvidence evidence = walkWritten(jpeg, path);
+    QVERIFY2(evidence.walked && !evidence.damaged, "the codes are intact");
+
+    QVERIFY2(!remainderMoved(evidence.levels), "the picture's edge was taken for a move");
+    repairrun::prepareWorkFolder();
+    const QString listed = repairrun::listedPhoto(path);
+    const QImage output = repairrun::decodeFile(listed);
+    repairrun::resetRun();
+    QVERIFY2(!listed.isEmpty(), "the picture was not listed");
+    QCOMPARE(output, repairrun::decode(jpeg));
 }
 
 QTEST_MAIN(MovedRemainderTest)
