@@ -5,6 +5,7 @@
 #include "engine/check/block_levels.h"
 #include "engine/check/bounded_decoder.h"
 #include "engine/check/colour_shift.h"
+#include "engine/check/grey_shift.h"
 #include "engine/check/moved_remainder.h"
 #include "engine/check/picture_verdict.h"
 #include "engine/check/quant_table_check.h"
@@ -116,6 +117,15 @@ bool coloursShifted(const ScanEvidence& evidence, const BoundedDecoder& decoder)
         && decoder.componentCount() == 3 && colourShiftInCodingOrder(evidence.levels);
 }
 
+// Whether the levels the walk read of a frame of one component show a DC
+// value changed within its code (see greyLevelsShiftInCodingOrder): such a
+// frame has no colours to show it. A cut leaves the blocks after it unread.
+bool greyShifted(const ScanEvidence& evidence)
+{
+    return evidence.walked && !evidence.damaged && !evidence.cut && evidence.levels.size() == 1
+        && greyLevelsShiftInCodingOrder(evidence.levels.front());
+}
+
 // Whether the levels the walk read show the picture moved from an MCU on
 // (see remainderMoved). A cut leaves the MCUs after it unread, which is no
 // move.
@@ -142,7 +152,7 @@ bool imageDecodes(const QString& path, DataEnd end)
                              tooSmallToJudgeTables(int(decoder.info().MCUs_per_row),
                                                    int(decoder.info().total_iMCU_rows))))
         return false;
-    if (coloursShifted(evidence, decoder) || levelsMoved(evidence))
+    if (coloursShifted(evidence, decoder) || greyShifted(evidence) || levelsMoved(evidence))
         return false;
     // Warnings the data's own consistency does not explain, bytes beyond
     // the frame's MCUs, and data cut short (damage before the cut reads

@@ -16,8 +16,9 @@ enum class DataEnd {
 // it is confined to restart intervals that hold at most a thousandth of
 // the picture, the rest read intact; data read intact fail only when their
 // picture breaks inside a row of MCUs (see breaksInsideRows) or the colours
-// of their MCUs show a DC value changed within its code (see
-// colourShiftInCodingOrder). Frames the walk does not read (lossless,
+// of their MCUs, or the block levels of a greyscale frame, show a DC value
+// changed within its code (see colourShiftInCodingOrder,
+// greyLevelsShiftInCodingOrder). Frames the walk does not read (lossless,
 // hierarchical, or arithmetic-coded ones too large for its memory), and
 // data whose decoder reported what the walk does not explain (bytes beyond
 // the frame's MCUs, or bytes an arithmetic decoder left), are judged by the

@@ -4,8 +4,12 @@
 // level, so its data and borders alone must tell. The pictures come from
 // real encoders: the shared greyscale pictures as they are, camera photos
 // and a drawn scene turned grey and written by cjpeg -grayscale, and a
-// drawn scene saved by the toolkit as an 8-bit grey picture.
+// drawn scene saved by the toolkit as an 8-bit grey picture. Besides the
+// damage of random bytes, each picture has a DC value changed within its
+// code, which leaves the data in step and moves every block after it; and
+// each comes out of the repair as it is when healthy.
 #include "check_set.h"
+#include "coefficient_edit.h"
 #include "engine/check/bounded_decoder.h"
 #include "jpeg_fixture.h"
 #include "photo_fixture.h"
@@ -25,6 +29,9 @@ namespace {
 constexpr double kListedQuality = 30.0;
 // Damages of each kind per picture.
 constexpr quint32 kSeeds = 4;
+// The move of a DC value changed within its code, in sample levels: enough
+// to take the picture below 30 dB from a block in its upper half on.
+constexpr int kDcMoveLevels = 40;
 
 // The picture saved by the toolkit as an 8-bit grey JPEG.
 QByteArray savedGrey(const QImage& picture)
@@ -55,6 +62,42 @@ const char* damageName(fixture::ScanDamage damage)
     return "";
 }
 
+// The greyscale pictures the rows are made from, each named.
+QList<QPair<QString, QByteArray>> greyPictures()
+{
+    const QString photos = checkset::photosFolder();
+    QList<QPair<QString, QByteArray>> pictures;
+    for (const char* drawn : {"opencv-doc__budapest", "opencv-doc__left02", "opencv-doc__sample_rec_cyl",
+                              "imagemagick-6-doc__objects"})
+        pictures.append({drawn, readFileBytes(photos + "/drawn/" + drawn + ".jpg")});
+    pictures.append({"a camera photo by cjpeg at quality 85",
+                     cjpegGrey(decodeFile(photos + "/camera/pillow__frozenpond.jpg"), 85)});
+    pictures.append({"a camera photo by cjpeg at quality 95",
+                     cjpegGrey(decodeFile(photos + "/camera/exif-js__DSCN0614_small.jpg"), 95)});
+    pictures.append({"a drawn scene by cjpeg at quality 75", cjpegGrey(fixture::photoPicture(800, 600, 5), 75)});
+    pictures.append({"a drawn scene saved by the toolkit", savedGrey(fixture::photoPicture(640, 480, 9))});
+    return pictures;
+}
+
+// The block a third of the way down a one-component picture and a third of
+// the way along its row: the remainder from there on is most of it.
+int blockInUpperHalf(const QByteArray& jpeg)
+{
+    const QImage picture = decode(jpeg);
+    const int wide = (picture.width() + 7) / 8;
+    const int high = (picture.height() + 7) / 8;
+    return high / 3 * wide + wide / 3;
+}
+
+// Whether the file decodes, as a picture of one component.
+bool decodesAsOneComponent(const QString& path)
+{
+    BoundedDecoder decoder(path);
+    EighthPicture picture;
+    McuBorders borders;
+    return decoder.readPicture(picture, borders, PictureDetail::Quick) && decoder.componentCount() == 1;
+}
+
 } // namespace
 
 class GreyscaleDamageTest : public QObject {
@@ -64,6 +107,8 @@ private slots:
     void cleanup();
     void damagedGreyPicturesFailOrListClose_data();
     void damagedGreyPicturesFailOrListClose();
+    void healthyGreyPicturesListIdentical_data();
+    void healthyGreyPicturesListIdentical();
 
 private:
     QTemporaryDir m_inputs;
@@ -85,17 +130,7 @@ void GreyscaleDamageTest::damagedGreyPicturesFailOrListClose_data()
 {
     QTest::addColumn<QByteArray>("intact");
     QTest::addColumn<QByteArray>("damaged");
-    const QString photos = checkset::photosFolder();
-    QList<QPair<QString, QByteArray>> pictures;
-    for (const char* drawn : {"opencv-doc__budapest", "opencv-doc__left02", "opencv-doc__sample_rec_cyl",
-                              "imagemagick-6-doc__objects"})
-        pictures.append({drawn, readFileBytes(photos + "/drawn/" + drawn + ".jpg")});
-    pictures.append({"a camera photo by cjpeg at quality 85",
-                     cjpegGrey(decodeFile(photos + "/camera/pillow__frozenpond.jpg"), 85)});
-    pictures.append({"a camera photo by cjpeg at quality 95",
-                     cjpegGrey(decodeFile(photos + "/camera/exif-js__DSCN0614_small.jpg"), 95)});
-    pictures.append({"a drawn scene by cjpeg at quality 75", cjpegGrey(fixture::photoPicture(800, 600, 5), 75)});
-    pictures.append({"a drawn scene saved by the toolkit", savedGrey(fixture::photoPicture(640, 480, 9))});
+    const QList<QPair<QString, QByteArray>> pictures = greyPictures();
     for (const auto& picture : qAsConst(pictures)) {
         QVERIFY2(!picture.second.isEmpty(), qPrintable(picture.first + " was not made"));
         for (const auto damage : {fixture::ScanDamage::BitFlip, fixture::ScanDamage::ByteOverwrite,
@@ -105,6 +140,9 @@ void GreyscaleDamageTest::damagedGreyPicturesFailOrListClose_data()
                     << picture.second << fixture::withScanDamage(picture.second, damage, seed);
             }
         }
+        QTest::addRow("%s, a DC value changed within its code", qPrintable(picture.first))
+            << picture.second
+            << fixture::withDcMovedFrom(picture.second, 0, blockInUpperHalf(picture.second), kDcMoveLevels);
     }
 }
 
@@ -114,11 +152,7 @@ void GreyscaleDamageTest::damagedGreyPicturesFailOrListClose()
     QFETCH(QByteArray, intact);
     QFETCH(QByteArray, damaged);
     const QString path = putFile(m_inputs.path(), "grey.jpg", damaged);
-    BoundedDecoder decoder(path);
-    EighthPicture picture;
-    McuBorders borders;
-    QVERIFY2(decoder.readPicture(picture, borders, PictureDetail::Quick), "the damaged picture does not decode");
-    QCOMPARE(decoder.componentCount(), 1);
+    QVERIFY2(decodesAsOneComponent(path), "the damaged picture does not decode as one component");
     const QImage undamaged = decode(intact);
     QVERIFY2(decode(damaged) != undamaged, "the damage left the picture as it was");
 
@@ -126,13 +160,34 @@ void GreyscaleDamageTest::damagedGreyPicturesFailOrListClose()
 
     if (!listed.isEmpty()) {
         // Greyscale pictures whose damage nothing in the check sees yet:
-        // a known fault, not yet mended (listed at 25.6 and 11.5 dB).
-        for (const char* open : {"opencv-doc__budapest, 16 bytes overwritten, seed 1",
-                                 "a camera photo by cjpeg at quality 85, 16 bytes overwritten, seed 1"})
-            QEXPECT_FAIL(open, "the damage of a greyscale picture is not seen", Continue);
+        // a known fault, not yet mended (listed at 11.5 dB).
+        QEXPECT_FAIL("a camera photo by cjpeg at quality 85, 16 bytes overwritten, seed 1",
+                     "the damage of a greyscale picture is not seen", Continue);
         const double quality = fixture::psnr(decodeFile(listed), undamaged);
         QVERIFY2(quality >= kListedQuality, qPrintable(QString("listed at %1 dB").arg(quality)));
     }
+}
+
+void GreyscaleDamageTest::healthyGreyPicturesListIdentical_data()
+{
+    QTest::addColumn<QByteArray>("healthy");
+    for (const auto& picture : greyPictures()) {
+        QVERIFY2(!picture.second.isEmpty(), qPrintable(picture.first + " was not made"));
+        QTest::addRow("%s", qPrintable(picture.first)) << picture.second;
+    }
+}
+
+// A healthy greyscale picture is listed, pixel for pixel as it decodes.
+void GreyscaleDamageTest::healthyGreyPicturesListIdentical()
+{
+    QFETCH(QByteArray, healthy);
+    const QString path = putFile(m_inputs.path(), "grey.jpg", healthy);
+    QVERIFY2(decodesAsOneComponent(path), "the picture does not decode as one component");
+
+    const QString listed = listedPhoto(path);
+
+    QVERIFY2(!listed.isEmpty(), "the healthy picture was not listed");
+    QCOMPARE(decodeFile(listed), decode(healthy));
 }
 
 QTEST_MAIN(GreyscaleDamageTest)
