@@ -7,7 +7,8 @@
 // its data prove fails, and so does one whose luma a DC difference changed
 // within its code moves from an MCU on. Arithmetic-coded data garbled in
 // the middle, or cut short there (the decoder makes up the missing part
-// from zeros), fail.
+// from zeros), fail. The build makes the set of cases once (make_check_set),
+// so the rows only read it, whichever of them a run is given.
 #include "check_set.h"
 #include "coefficient_edit.h"
 #include "dqt_damage.h"
@@ -35,6 +36,15 @@ const char* const kListedOutcome = "listed";
 
 // The bytes a garbled arithmetic-coded row overwrites.
 constexpr int kGarbledBytes = 16;
+
+// The check set the build made.
+const QString kCheckSet = QStringLiteral(PICTAVO_CHECK_SET);
+
+// The sanitizer build, several times slower, runs every third healthy row in
+// their order (tests/CMakeLists.txt sets the stride), the normal build every
+// one. A stride prime to a photo's four and seven versions checks each
+// version of some photos.
+constexpr int kHealthyRowStride = PICTAVO_HEALTHY_ROW_STRIDE;
 
 // The values of every 8-bit quantization table of a file.
 QByteArray tableValues(const QByteArray& jpeg)
@@ -99,17 +109,46 @@ private slots:
     void damagedArithmeticDataFail();
 
 private:
-    QTemporaryDir m_set;
+    // The rows of remainderMovedFails and of damagedArithmeticDataFail.
+    struct MovedRemainder {
+        QString tag;
+        QString file;
+        int firstMcu;
+    };
+    struct DamagedArithmetic {
+        QString tag;
+        QString file;
+        QByteArray recoded;
+        QByteArray damaged;
+        bool cut;
+    };
+
+    // Each is found once in a process: Qt Test makes a function's table anew
+    // for every row it is given by name.
+    const QVector<checkset::Case>& cases();
+    const QVector<MovedRemainder>& movedRemainders();
+    const QVector<DamagedArithmetic>& damagedArithmetic();
+
+    QTemporaryDir m_scratch;
     QVector<checkset::Case> m_cases;
+    QVector<MovedRemainder> m_movedRemainders;
+    bool m_movedRemaindersFound = false;
+    QVector<DamagedArithmetic> m_damagedArithmetic;
+    bool m_damagedArithmeticFound = false;
 };
+
+const QVector<checkset::Case>& RealPhotosTest::cases()
+{
+    if (m_cases.isEmpty())
+        m_cases = checkset::read(kCheckSet);
+    return m_cases;
+}
 
 void RealPhotosTest::initTestCase()
 {
     QVERIFY2(checkset::photosExist(), qPrintable("no photos at " + checkset::photosFolder()));
-    QVERIFY(m_set.isValid());
-    QString error;
-    m_cases = checkset::make(m_set.path(), &error);
-    QVERIFY2(!m_cases.isEmpty(), qPrintable(error));
+    QVERIFY2(!cases().isEmpty(), qPrintable("no check set in " + kCheckSet + " (the build's make_check_set writes it)"));
+    QVERIFY(m_scratch.isValid());
     prepareWorkFolder();
 }
 
@@ -122,19 +161,19 @@ void RealPhotosTest::healthyPhotosComeOutIdentical_data()
 {
     QTest::addColumn<QString>("file");
     int healthy = 0;
-    for (const checkset::Case& c : qAsConst(m_cases)) {
+    int row = 0;
+    const auto addRow = [&row](const QString& name, const QString& file) {
+        if (row++ % kHealthyRowStride == 0)
+            QTest::newRow(qPrintable(name)) << file;
+    };
+    for (const checkset::Case& c : cases()) {
         if (c.expect == QLatin1String("identical")) {
-            QTest::newRow(qPrintable(c.name)) << c.file;
+            addRow(c.name, c.file);
             ++healthy;
         }
         // Arithmetic coding is one more lossless coding of the same picture.
-        if (c.kind == QLatin1String("as is")) {
-            const QString arithmetic = m_set.filePath(c.name + "_arithmetic.jpg");
-            const QByteArray recoded
-                = fixture::jpegtranJpeg(readFileBytes(c.file), {"-copy", "all", "-arithmetic"});
-            QVERIFY2(!recoded.isEmpty() && writeFileBytes(arithmetic, recoded), "jpegtran recodes the photo");
-            QTest::newRow(qPrintable(c.name + "_arithmetic")) << arithmetic;
-        }
+        if (c.kind == QLatin1String("as is"))
+            addRow(c.name + "_arithmetic", checkset::arithmeticVersion(kCheckSet, c.name, checkset::Segments::All));
     }
     // Each photo as it is and in five lossless versions.
     QVERIFY2(healthy >= 6, "the set holds no healthy cases");
@@ -165,7 +204,7 @@ void RealPhotosTest::changedTableValuesAreMended_data()
     QTest::addColumn<QString>("original");
     QTest::addColumn<QString>("outcome");
     int changed = 0;
-    for (const checkset::Case& c : qAsConst(m_cases)) {
+    for (const checkset::Case& c : cases()) {
         if (c.expect == QLatin1String("dqt-mended")) {
             QTest::newRow(qPrintable(c.name)) << c.file << c.original << QString(kMendedOutcome);
             ++changed;
@@ -207,7 +246,7 @@ void RealPhotosTest::levelsMovedPastTheRangeFail()
     QByteArray photo = readFileBytes(checkset::photosFolder() + "/camera/jhead__two-orientation.jpg");
     QVERIFY2(photo.size() > 36773, "the photo is not there");
     photo[36773] = char(0x97);
-    const QString damaged = m_set.path() + "/levels-moved.jpg";
+    const QString damaged = m_scratch.filePath("levels-moved.jpg");
     writeFileBytes(damaged, photo);
     const std::atomic<bool> going{false};
     const ScanEvidence evidence = walkScans(damaged, DataEnd::Complete, going);
@@ -240,7 +279,7 @@ void RealPhotosTest::codesShortenedByDamageFail()
     QByteArray bytes = readFileBytes(original);
     QVERIFY2(bytes.size() > offset, "the photo is not there");
     bytes[offset] = char(value);
-    const QString damaged = m_set.path() + "/shortened.jpg";
+    const QString damaged = m_scratch.filePath("shortened.jpg");
     writeFileBytes(damaged, bytes);
     const std::atomic<bool> going{false};
     const ScanEvidence evidence = walkScans(damaged, DataEnd::Complete, going);
@@ -255,8 +294,17 @@ void RealPhotosTest::remainderMovedFails_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<int>("firstMcu");
+    for (const MovedRemainder& row : movedRemainders())
+        QTest::newRow(qPrintable(row.tag)) << row.file << row.firstMcu;
+}
+
+const QVector<RealPhotosTest::MovedRemainder>& RealPhotosTest::movedRemainders()
+{
+    if (m_movedRemaindersFound)
+        return m_movedRemainders;
+    m_movedRemaindersFound = true;
     const std::atomic<bool> going{false};
-    for (const checkset::Case& c : qAsConst(m_cases)) {
+    for (const checkset::Case& c : cases()) {
         // The photos of cameras and encoders: a drawn picture's flat blocks
         // hold DC differences too small for a change within their code to
         // move it as far as the fixture does.
@@ -275,9 +323,10 @@ void RealPhotosTest::remainderMovedFails_data()
         if (luma.blocksWide() < 48)
             continue;
         const int row = luma.cellsHigh * 2 / 5;
-        QTest::addRow("%s, inside a row", qPrintable(c.name)) << c.file << row * luma.cellsWide + luma.cellsWide / 3;
-        QTest::addRow("%s, from a row's start", qPrintable(c.name)) << c.file << row * luma.cellsWide;
+        m_movedRemainders.append({c.name + ", inside a row", c.file, row * luma.cellsWide + luma.cellsWide / 3});
+        m_movedRemainders.append({c.name + ", from a row's start", c.file, row * luma.cellsWide});
     }
+    return m_movedRemainders;
 }
 
 // Moved 20 levels from two fifths down, a third along its row or from its
@@ -289,7 +338,7 @@ void RealPhotosTest::remainderMovedFails()
     const QByteArray photo = readFileBytes(file);
     const QByteArray moved = fixture::withDcMovedFrom(photo, 0, firstMcu, 20);
     QVERIFY2(!moved.isEmpty(), "the library recoded the photo");
-    const QString damaged = m_set.path() + "/moved.jpg";
+    const QString damaged = m_scratch.filePath("moved.jpg");
     writeFileBytes(damaged, moved);
     const std::atomic<bool> going{false};
     const ScanEvidence evidence = walkScans(damaged, DataEnd::Complete, going);
@@ -307,19 +356,30 @@ void RealPhotosTest::damagedArithmeticDataFail_data()
     QTest::addColumn<QByteArray>("damaged");
     QTest::addColumn<bool>("cut");
     QTest::addColumn<QString>("outcome");
-    for (const checkset::Case& c : qAsConst(m_cases)) {
+    for (const DamagedArithmetic& row : damagedArithmetic()) {
+        QVERIFY2(!row.recoded.isEmpty(), qPrintable(row.tag + ": the arithmetic-coded version is not in the set"));
+        QTest::newRow(qPrintable(row.tag))
+            << row.file << row.recoded << row.damaged << row.cut << QString(kFailedOutcome);
+    }
+}
+
+const QVector<RealPhotosTest::DamagedArithmetic>& RealPhotosTest::damagedArithmetic()
+{
+    if (m_damagedArithmeticFound)
+        return m_damagedArithmetic;
+    m_damagedArithmeticFound = true;
+    for (const checkset::Case& c : cases()) {
         if (c.kind != QLatin1String("as is"))
             continue;
-        const QByteArray recoded = fixture::jpegtranJpeg(readFileBytes(c.file), {"-arithmetic"});
-        QVERIFY2(!recoded.isEmpty(), "jpegtran recodes the photo");
+        const QByteArray recoded
+            = readFileBytes(checkset::arithmeticVersion(kCheckSet, c.name, checkset::Segments::CommentsOnly));
         // The file cut halfway from the first scan's marker to its end, in
         // the scan's data (a tiny picture's header may reach that far); and
         // 16 bytes with no marker among them or before them overwritten
         // from there on, where the data hold such a stretch.
         const int scan = int(recoded.indexOf(QByteArray("\xFF\xDA", 2)));
         int middle = std::max(scan + (recoded.size() - scan) / 2, scanDataStart(recoded) + 1);
-        QTest::addRow("%s, cut", qPrintable(c.name))
-            << c.file << recoded << recoded.left(middle) << true << QString(kFailedOutcome);
+        m_damagedArithmetic.append({c.name + ", cut", c.file, recoded, recoded.left(middle), true});
         while (middle + kGarbledBytes < recoded.size()
                && recoded.mid(middle - 1, kGarbledBytes + 1).contains('\xFF'))
             ++middle;
@@ -327,9 +387,13 @@ void RealPhotosTest::damagedArithmeticDataFail_data()
             continue;
         const QByteArray garbled
             = QByteArray(recoded).replace(middle, kGarbledBytes, QByteArray(kGarbledBytes, char(0xA7)));
-        QTest::addRow("%s, garbled", qPrintable(c.name))
-            << c.file << recoded << garbled << false << QString(kFailedOutcome);
+        m_damagedArithmetic.append({c.name + ", garbled", c.file, recoded, garbled, false});
     }
+    // Every photo's cut row before the garbled ones: the two rows of a large
+    // photo then run in different tests of a program run as several.
+    std::stable_partition(m_damagedArithmetic.begin(), m_damagedArithmetic.end(),
+                          [](const DamagedArithmetic& row) { return row.cut; });
+    return m_damagedArithmetic;
 }
 
 void RealPhotosTest::damagedArithmeticDataFail()
@@ -341,7 +405,7 @@ void RealPhotosTest::damagedArithmeticDataFail()
     QFETCH(QString, outcome);
     QVERIFY2(cut ? cutInScanData(recoded, damaged) : garbledInScanData(recoded, damaged),
              cut ? "the file is not cut inside its scan data" : "the file is not garbled inside its scan data");
-    const QString path = m_set.path() + "/damaged-arithmetic.jpg";
+    const QString path = m_scratch.filePath("damaged-arithmetic.jpg");
     writeFileBytes(path, damaged);
     const QImage photo = decodeFile(file);
     QVERIFY2(decodeFile(path) != photo, "the damaged data decode as the photo");

@@ -1,5 +1,9 @@
 #include "check_set.h"
 
+#include "jpeg_fixture.h"
+#include "temp_file.h"
+
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -57,6 +61,32 @@ QVector<Case> make(const QString& folder, QString* error)
     if (cases.isEmpty())
         *error = QStringLiteral("make-cases wrote no cases to %1").arg(folder);
     return cases;
+}
+
+QString arithmeticVersion(const QString& folder, const QString& name, Segments segments)
+{
+    const QString subfolder = segments == Segments::All ? QStringLiteral("arithmetic") : QStringLiteral("arithmetic-comments");
+    return folder + QLatin1Char('/') + subfolder + QLatin1Char('/') + name + QStringLiteral(".jpg");
+}
+
+bool makeArithmeticVersions(const QString& folder, const QVector<Case>& cases, QString* error)
+{
+    for (const Segments segments : {Segments::All, Segments::CommentsOnly}) {
+        // jpegtran copies the comments only unless told otherwise.
+        const QStringList options = segments == Segments::All ? QStringList{"-copy", "all", "-arithmetic"}
+                                                              : QStringList{"-arithmetic"};
+        for (const Case& c : cases) {
+            if (c.kind != QLatin1String("as is"))
+                continue;
+            const QString path = arithmeticVersion(folder, c.name, segments);
+            const QByteArray recoded = fixture::jpegtranJpeg(readFileBytes(c.file), options);
+            if (recoded.isEmpty() || !QDir().mkpath(QFileInfo(path).path()) || !writeFileBytes(path, recoded)) {
+                *error = QStringLiteral("jpegtran %1 did not write %2").arg(options.join(QLatin1Char(' ')), path);
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 } // namespace checkset

@@ -26,4 +26,14 @@ QVector<Case> read(const QString& folder);
 // list; empty, with `error` saying why, when it could not be made.
 QVector<Case> make(const QString& folder, QString* error);
 
+// How a photo's arithmetic-coded version in the set keeps its segments.
+enum class Segments { All, CommentsOnly };
+// Where the set in `folder` holds the arithmetic-coded version of the case
+// `name` (a photo as it is).
+QString arithmeticVersion(const QString& folder, const QString& name, Segments segments);
+// Writes both arithmetic-coded versions of every photo as it is among
+// `cases` into `folder` with jpegtran; false, with `error` saying which,
+// when one could not be made.
+bool makeArithmeticVersions(const QString& folder, const QVector<Case>& cases, QString* error);
+
 } // namespace checkset
