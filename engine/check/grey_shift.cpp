@@ -1,5 +1,6 @@
 #include "engine/check/grey_shift.h"
 
+#include "engine/check/moved_back_range.h"
 #include "engine/check/order_statistics.h"
 
 #include <algorithm>
@@ -241,7 +242,9 @@ bool greyLevelsShiftInCodingOrder(const ComponentLevels& grey)
             if (++comparisons > kMostComparisons)
                 return false;
             const std::size_t first = std::size_t(row) * std::size_t(width) + at;
-            if (levelsMovedBy(grey, first, blocks, mediansOf(row).right[at]))
+            const double shift = mediansOf(row).right[at];
+            if (levelsMovedBy(grey, first, blocks, shift)
+                && !movedBackPastRange(grey, qint64(first), float(shift), rows[slot(row)].texture))
                 return true;
         }
     }

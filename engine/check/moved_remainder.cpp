@@ -1,6 +1,7 @@
 #include "engine/check/moved_remainder.h"
 
 #include "engine/check/dc_differences.h"
+#include "engine/check/moved_back_range.h"
 #include "engine/check/order_statistics.h"
 
 #include <algorithm>
@@ -344,14 +345,6 @@ float moveAt(const Borders& b, const Break& at, std::vector<float>& contour)
 // How far, in levels, a move's size read off the contour may lie from the
 // change of a DC value that made it, beyond the texture around it.
 constexpr double kMoveSlack = 1;
-// How far, in levels, a block's mean may lie past the sample range in a
-// picture an encoder wrote, beside the rounding of its DC value.
-constexpr double kMeanPastRange = 8;
-// The blocks past the range, less the move, that show the picture was never
-// moved: garbled blocks right after the break may lie anywhere, so the look
-// starts a row of MCUs after it, and one block alone proves nothing.
-constexpr int kFewestPastRange = 4;
-
 // Whether a DC value changed within its code can move the component by
 // `levels` from the break on: such a change reaches only to the next
 // restart, so the whole contour must lie before it, and the changed block,
@@ -387,38 +380,6 @@ bool changedWithinCode(const ComponentLevels& c, const std::vector<qint32>& diff
         for (int x = leftBefore; x < leftBefore + c.cellWidth; ++x) {
             if (fits(x, y))
                 return true;
-        }
-    }
-    return false;
-}
-
-// Whether the blocks that a move of `levels` from the break on would have
-// moved, less that move, hold means past the range of the samples: the
-// picture an encoder wrote was never there, so the step is the picture's
-// own edge. A move reaches the next restart or the end of the component.
-bool moveLeavesRange(const ComponentLevels& c, const Break& at, float levels)
-{
-    const qint64 moved = qint64(at.row) * c.cellsWide + at.column;
-    const qint64 mcus = qint64(c.cellsWide) * c.cellsHigh;
-    const qint64 interval = c.restartInterval;
-    const qint64 end = interval > 0 ? std::min(mcus, (moved / interval + 1) * interval) : mcus;
-    // The low bits a progressive picture's first DC scan left out may lie
-    // anywhere up to their whole.
-    const double unread = double(c.dcStep) * double((qint64(1) << c.dcShift) - 1) / 8;
-    const double slack = double(at.texture) + kMoveSlack + kMeanPastRange + double(c.dcStep) / 16 + unread;
-    const double middle = double(qint64(1) << (c.precision - 1));
-    const double lowest = -middle - slack;
-    const double highest = middle - 1 + slack;
-    int past = 0;
-    for (qint64 mcu = moved + c.cellsWide; mcu < end; ++mcu) {
-        const int left = int(mcu % c.cellsWide) * c.cellWidth;
-        const int top = int(mcu / c.cellsWide) * c.cellHeight;
-        for (int y = top; y < top + c.cellHeight; ++y) {
-            for (int x = left; x < left + c.cellWidth; ++x) {
-                const double mean = double(c.at(x, y)) / 8 - double(levels);
-                if ((mean < lowest || mean > highest) && ++past >= kFewestPastRange)
-                    return true;
-            }
         }
     }
     return false;
@@ -522,7 +483,7 @@ bool componentMoved(const ComponentLevels& c, double weight, qint64& work, std::
             work -= qint64(c.levels.size());
             if (work < 0)
                 return false;
-            if (moveLeavesRange(c, at, levels))
+            if (movedBackPastRange(c, qint64(at.row) * c.cellsWide + at.column, levels, at.texture + kMoveSlack))
                 continue;
             const Move move = moveFrom(c, at, levels);
             if (move.error < kLeastSquaredError)

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/check/scan_walk.h"
+
+// Whether the blocks of component `c` that a move of `levels` (sample
+// levels) from MCU `first` (in coding order) on would have moved, less that
+// move, hold means past the range of the samples: no encoder wrote the
+// picture the move would undo, so the step the move stands for is the
+// picture's own edge. A move reaches the next restart or the end of the
+// component. `uncertainty` is how far, in levels, the move's size may be
+// off. Garbled blocks right after a break may lie anywhere, so the look
+// starts a row of MCUs after it, and a few blocks must lie past the range.
+bool movedBackPastRange(const ComponentLevels& c, qint64 first, float levels, double uncertainty);
