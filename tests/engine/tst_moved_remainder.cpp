@@ -309,6 +309,7 @@ void MovedRemainderTest::realPicturesWithStraightEdgesAreListed_data()
     QTest::newRow("game screenshot, greyscale") << "drawn/opencv-doc__res_mario.jpg" << true;
     QTest::newRow("panel of photos, greyscale") << "drawn/opencv-doc__nlm_multi.jpg" << true;
     QTest::newRow("build output screenshot, greyscale") << "drawn/opencv-doc__CMakeOutputPackageNotFound.jpg" << true;
+    QTest::newRow("stereo figure, greyscale") << "drawn/opencv-doc__stereo_undistort.jpg" << true;
 }
 
 // Healthy pictures whose straight edges along rows of blocks a DC value
