@@ -11,12 +11,17 @@
 //   judge   the check of a rebuilt photo run on the body itself (its grid
 //           read from its item boxes, its tiles decoded one by one), as
 //           after a rebuild without and (odd first parameter) with a sample.
+//           As in the app, only a file that the HEIC check accepts gets
+//           that far: one the check refuses is never rebuilt nor decoded.
 #include "engine/run/global_state.h"
 #include "engine/run/jpg_repair.h"
 #include "file_size_limit.h"
 #include "fuzz_input.h"
 #include "heic/heic_state.h"
 #include "heic/rebuilt_photo_check.h"
+
+#include <libde265/de265.h>
+#include <libheif/heif.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -59,6 +64,13 @@ void repairWithoutSample(const QString& input)
     clearOutputs();
 }
 
+void judgeAcceptedFile(const QString& path, const QByteArray& bytes, bool fromSample)
+{
+    if (jpg_repair().CheckHeic(path))
+        judgeRebuiltPhoto(bytes, fromSample);
+    discardHeicRun();
+}
+
 void repairWithSample(const QString& damaged, const QString& sample)
 {
     jpg_repair().CountHeicTiles(damaged);
@@ -81,6 +93,10 @@ void repairWithSample(const QString& damaged, const QString& sample)
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     silenceMessages();
+    // The decoders' tables and plugin lists are made once for the process,
+    // as at the app's first photo, not within the first input's time.
+    heif_init(nullptr);
+    de265_init();
     return 0;
 }
 
@@ -107,7 +123,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
     }
     case Judge:
-        judgeRebuiltPhoto(input.body, (input.first & 1) != 0);
+        judgeAcceptedFile(putFuzzFile(folder, QStringLiteral("rebuilt.HEIC"), input.body), input.body,
+                          (input.first & 1) != 0);
         break;
     }
     g_state.stopRequested = 0;

@@ -51,7 +51,8 @@ WordScanHit::Status scanEachWord(FileWindow& file, quint32 from, quint32 limit,
     const BytePairs pairs = leadingPairs(words);
     if (pairs.isEmpty())
         return WordScanHit::NotFound;
-    std::vector<quint8> buffer(kBlock + 3);
+    // No larger than the range needs: a small file gets a small buffer.
+    std::vector<quint8> buffer(std::size_t(std::min<quint64>(kBlock, limit > from ? limit - from : 0)) + 3);
     for (quint64 start = from; start < limit; start += kBlock) {
         if (stopRequested())
             return WordScanHit::Stopped;
