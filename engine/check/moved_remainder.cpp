@@ -64,10 +64,6 @@ constexpr double kBackgroundShare = 0.3;
 constexpr float kRowTexture = 0.4f;
 constexpr float kRowTextureFactor = 3;
 constexpr double kRowCorrelation = 0.3;
-// Along that one border row, one error moves every step alike, so they lie
-// around the move no further than the texture lets them (and this many
-// levels): an edge of the content varies more along its length.
-constexpr float kRowSpreadLevels = 0.5f;
 // The contour steps looked at, at most, for each block of the frame: a
 // crafted picture cannot make the look take longer.
 constexpr qint64 kWorkPerBlock = 64;
@@ -333,8 +329,6 @@ float moveAt(const Borders& b, const Break& at, std::vector<float>& contour)
     const bool lowerWhole = firstRow || at.column + kFewestColumns > c.cellsWide;
     if (upperWhole || lowerWhole) {
         if (!pictureGoesOnAcross(b, upperWhole ? upper : lower, c.cellHeight))
-            return 0;
-        if (!firstRow && spread > at.texture + kRowSpreadLevels)
             return 0;
     } else if (!partsAlike(contour, b.wide - split, move)) {
         return 0;

@@ -14,8 +14,7 @@
 // around it keep the picture's texture. From a row's start (or its last
 // MCU) the contour is one border row, which an edge of the content along it
 // makes too: there the picture must also go on across it, with like texture
-// on both sides and its edges crossing both, and the contour's steps lie
-// around the move no further than that texture. So it is from inside the first
+// on both sides and its edges crossing both. So it is from inside the first
 // row, whose moved MCUs have the picture's edge above them: the contour is
 // the top of the next row up to the break, over a few MCUs at least. It
 // counts only where the move would take the picture far from what was

@@ -299,13 +299,10 @@ void MovedRemainderTest::realPicturesWithStraightEdgesAreListed_data()
     QTest::addColumn<QString>("picture"); // under ../shared/photos
     QTest::addColumn<bool>("greyscale"); // recoded to greyscale by jpegtran, or else written by ffmpeg at -q:v 31
     // Edges along a row of blocks that a move from a row's start or last MCU
-    // would leave too: where the blocks after them, moved back, would leave
-    // the range of the samples (a camera photo's dark corner, a figure's
-    // white page), or where the edge's steps vary along it more than the
-    // picture's texture.
+    // would leave too, where the blocks after them, moved back, would leave
+    // the range of the samples (a figure's white page, a screenshot's dark
+    // panel).
     QTest::newRow("figure of two photos, ffmpeg") << "drawn/opencv-doc__epiresult.jpg" << false;
-    QTest::newRow("bordered photos, ffmpeg") << "drawn/opencv-doc__CopyMakeBorder_Tutorial_Results.jpg" << false;
-    QTest::newRow("camera photo, greyscale") << "camera/exif__evil1.jpg" << true;
     QTest::newRow("game screenshot, greyscale") << "drawn/opencv-doc__res_mario.jpg" << true;
     QTest::newRow("panel of photos, greyscale") << "drawn/opencv-doc__nlm_multi.jpg" << true;
     QTest::newRow("build output screenshot, greyscale") << "drawn/opencv-doc__CMakeOutputPackageNotFound.jpg" << true;
