@@ -16,6 +16,7 @@
 #include "temp_file.h"
 
 #include <QDir>
+#include <QHash>
 #include <QMap>
 #include <QRandomGenerator>
 #include <QSet>
@@ -39,9 +40,20 @@ const QSet<QString> kUnprovenGarbling = {"library preset web very high, table 1,
 const char* const kMendedOutcome = "mended";
 const char* const kFailedOutcome = "failed";
 
+// The drawn photo of that size and seed, drawn once in the process: Qt Test
+// makes a function's data table anew for every row it is given by name.
+QImage drawnPhoto(int width, int height, quint32 seed)
+{
+    static QHash<QString, QImage> drawn;
+    const QString key = QString("%1 x %2, %3").arg(width).arg(height).arg(seed);
+    if (!drawn.contains(key))
+        drawn.insert(key, fixture::photoPicture(width, height, seed));
+    return drawn.value(key);
+}
+
 QImage smallPhoto(quint32 seed)
 {
-    return fixture::photoPicture(256, 192, seed);
+    return drawnPhoto(256, 192, seed);
 }
 
 QStringList quality(int value)
@@ -64,7 +76,7 @@ QByteArray cameraPhoto(quint32 seed)
 {
     const int qualities[] = {85, 90, 92, 95, 97, 98};
     const QStringList sampling = seed % 2 ? QStringList({"-sample", "2x1"}) : QStringList();
-    return fixture::cjpegJpeg(fixture::photoPicture(480, 360, seed),
+    return fixture::cjpegJpeg(drawnPhoto(480, 360, seed),
                               quality(qualities[seed % 6]) + sampling);
 }
 
@@ -97,7 +109,7 @@ QImage rowPicture(const QString& photo, quint32 seed, bool* missing)
 {
     *missing = !photo.isEmpty() && !checkset::photosExist();
     if (photo.isEmpty())
-        return fixture::photoPicture(480, 360, seed);
+        return drawnPhoto(480, 360, seed);
     return *missing ? QImage() : QImage(checkset::photosFolder() + "/" + photo);
 }
 
@@ -298,7 +310,7 @@ void JpegEncoderTablesTest::healthyPhotosComeOutIdentical_data()
     }
     // A larger photo gives the picture many coefficients, and its strengths
     // the bumps of its own content.
-    const QImage large = fixture::photoPicture(800, 600, 12);
+    const QImage large = drawnPhoto(800, 600, 12);
     for (const auto& sets : {fixture::webEncoderTableSets(), fixture::libraryPresetTableSets()}) {
         for (const fixture::TableSet& set : sets)
             QTest::addRow("800 x 600, %s", qPrintable(set.name)) << fixture::cjpegWithTables(large, set, quality(90));
@@ -306,7 +318,7 @@ void JpegEncoderTablesTest::healthyPhotosComeOutIdentical_data()
     // Small photos give the picture few coefficients to judge by.
     const QVector<QSize> smallSizes = {{64, 48}, {120, 90}};
     for (const QSize& size : smallSizes) {
-        const QImage small = fixture::photoPicture(size.width(), size.height(), 10);
+        const QImage small = drawnPhoto(size.width(), size.height(), 10);
         for (const auto& sets : {fixture::webEncoderTableSets(), fixture::libraryPresetTableSets(), fixture::shapedTableSets()}) {
             for (const fixture::TableSet& set : sets)
                 QTest::addRow("%d x %d, %s", size.width(), size.height(), qPrintable(set.name))
@@ -458,7 +470,7 @@ void JpegEncoderTablesTest::onlyValuesShownWrongAreReplaced()
     const fixture::TableSet set{"quality 85, coarser highest frequencies",
                                 {withCoarserTail(quant::luminanceAtQuality(85), 10),
                                  withCoarserTail(quant::chrominanceAtQuality(85), 10)}};
-    const QByteArray intact = fixture::cjpegWithTables(fixture::photoPicture(800, 600, 3), set, quality(50));
+    const QByteArray intact = fixture::cjpegWithTables(drawnPhoto(800, 600, 3), set, quality(50));
     QVERIFY2(!intact.isEmpty(), "cjpeg wrote the photo");
     const int luminance = fixture::quantTableOffsets(intact).first();
     QByteArray damaged = intact;
@@ -501,7 +513,7 @@ void JpegEncoderTablesTest::valueNoCatalogueHoldsIsMendedByThePicture_data()
                         {"maximum", {480, 360}, 2, 38, kFailedOutcome}};
     for (const Row& row : rows) {
         QVERIFY2(sets.contains(row.set), row.set);
-        const QImage photo = fixture::photoPicture(row.size.width(), row.size.height(), row.seed);
+        const QImage photo = drawnPhoto(row.size.width(), row.size.height(), row.seed);
         QTest::addRow("%s, %d x %d, photo %u, value %d times 12: %s", row.set, row.size.width(), row.size.height(),
                       row.seed, row.zigzag, row.outcome)
             << fixture::cjpegWithTables(photo, sets.value(row.set), quality(50)) << row.zigzag
@@ -553,7 +565,7 @@ void JpegEncoderTablesTest::tinyPicturesWithDamagedTablesAreRestoredOrFail_data(
     // other value; one garbled in several values fails rather than being
     // mended by guess or kept.
     for (const QSize size : {QSize(16, 12), QSize(5, 8)}) {
-        const QByteArray intact = fixture::cjpegJpeg(fixture::photoPicture(size.width(), size.height(), 7), quality(90));
+        const QByteArray intact = fixture::cjpegJpeg(drawnPhoto(size.width(), size.height(), 7), quality(90));
         const int luminance = fixture::quantTableOffsets(intact).first();
         QByteArray garbled = intact;
         for (int value : {1, 2, 8})
@@ -606,7 +618,7 @@ void JpegEncoderTablesTest::valueTakingBlocksBeyondTheRangeIsReplaced_data()
         QVERIFY2(sets.contains(row.set), row.set);
         QTest::addRow("%s, photo %u, value %d made %d: %s", row.set, row.seed, row.zigzag, row.value,
                       kRestoredOutcome)
-            << fixture::cjpegWithTables(fixture::photoPicture(480, 360, row.seed), sets.value(row.set), quality(50))
+            << fixture::cjpegWithTables(drawnPhoto(480, 360, row.seed), sets.value(row.set), quality(50))
             << row.zigzag << row.value << QString(kRestoredOutcome);
     }
 }
@@ -721,7 +733,7 @@ void JpegEncoderTablesTest::garbledKnownTablesAreRestored()
     QByteArray intact;
     if (photo.isEmpty()) {
         const int qualities[] = {75, 85, 92, 97};
-        intact = fixture::cjpegJpeg(fixture::photoPicture(640, 480, seed), quality(qualities[seed % 4]));
+        intact = fixture::cjpegJpeg(drawnPhoto(640, 480, seed), quality(qualities[seed % 4]));
     } else {
         if (!checkset::photosExist())
             QSKIP("no ../shared/photos beside the project");

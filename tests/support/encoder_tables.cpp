@@ -2,8 +2,6 @@
 
 #include "jpeg_fixture.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <cmath>
@@ -218,11 +216,8 @@ QVector<TableSet> shapedTableSets()
 
 QByteArray cjpegWithTables(const QImage& picture, const TableSet& set, const QStringList& options)
 {
-    QTemporaryDir dir;
-    QFile file(dir.filePath("tables.txt"));
-    if (!file.open(QIODevice::WriteOnly))
-        return QByteArray();
-    QTextStream out(&file);
+    QByteArray text;
+    QTextStream out(&text);
     for (const Table& table : set.tables) {
         for (int row = 0; row < 8; ++row) {
             for (int column = 0; column < 8; ++column)
@@ -231,8 +226,10 @@ QByteArray cjpegWithTables(const QImage& picture, const TableSet& set, const QSt
         out << "\n";
     }
     out.flush();
-    file.close();
-    return cjpegJpeg(picture, options + QStringList({"-baseline", "-qtables", file.fileName()}));
+    const QString tables = QStringLiteral("tables.txt");
+    return encodeWithProgram(picture, "cjpeg", [&](const QString& input, const QString& output) {
+        return options + QStringList({"-baseline", "-qtables", tables, "-outfile", output, input});
+    }, {{tables, text}});
 }
 
 QByteArray convertJpeg(const QImage& picture, const QStringList& options)

@@ -1,7 +1,11 @@
 #include "jpeg_fixture.h"
 
+#include "temp_file.h"
+#include "tool_output_cache.h"
+
 #include <QBuffer>
 #include <QColor>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -77,6 +81,17 @@ void warnProgramFailed(const QString& program, const QProcess& process)
              qPrintable(process.errorString()));
 }
 
+// The size and pixels of an RGB888 picture, line by line: the padding at a
+// line's end holds no pixels.
+QByteArray pixelHash(const QImage& rgb)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(QByteArray::number(rgb.width()) + 'x' + QByteArray::number(rgb.height()));
+    for (int y = 0; y < rgb.height(); ++y)
+        hash.addData(reinterpret_cast<const char*>(rgb.constScanLine(y)), rgb.width() * 3);
+    return hash.result();
+}
+
 } // namespace
 
 QByteArray cardDamagedJpeg(QByteArray* undamaged)
@@ -107,21 +122,48 @@ QByteArray realJpeg(int width, int height, int quality)
 }
 
 QByteArray encodeWithProgram(const QImage& picture, const QString& program,
-                             const std::function<QStringList(const QString&, const QString&)>& arguments)
+                             const std::function<QStringList(const QString&, const QString&)>& arguments,
+                             const QVector<NamedFile>& files)
 {
-    QTemporaryDir dir;
-    const QString input = dir.filePath("picture.ppm");
-    const QString output = dir.filePath("picture.jpg");
-    if (!picture.convertToFormat(QImage::Format_RGB888).save(input, "PPM"))
-        return QByteArray();
-    QProcess encoder;
-    encoder.start(program, arguments(input, output));
-    if (!encoder.waitForFinished(kProgramWaitMs) || encoder.exitCode() != 0) {
-        warnProgramFailed(program, encoder);
-        return QByteArray();
-    }
-    QFile file(output);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
+    const QString input = QStringLiteral("picture.ppm");
+    const QString output = QStringLiteral("picture.jpg");
+    const QStringList programArguments = arguments(input, output);
+    QByteArray key = programArguments.join(QChar(0)).toUtf8();
+    for (const NamedFile& file : files)
+        key += '\0' + file.name.toUtf8() + '\0' + QByteArray::number(file.bytes.size()) + '\0' + file.bytes;
+    key += '\0' + pixelHash(rgb);
+    // The program runs in a folder of its own, given the files by name.
+    const auto encode = [&](QString* error) {
+        QByteArray ppm;
+        QBuffer buffer(&ppm);
+        if (!buffer.open(QIODevice::WriteOnly) || !rgb.save(&buffer, "PPM")) {
+            *error = QStringLiteral("could not write the picture for %1").arg(program);
+            return QByteArray();
+        }
+        QTemporaryDir dir;
+        for (const NamedFile& file : files + QVector<NamedFile>{{input, ppm}}) {
+            QFile written(dir.filePath(file.name));
+            if (!written.open(QIODevice::WriteOnly) || written.write(file.bytes) != file.bytes.size()) {
+                *error = QStringLiteral("could not write %1 for %2").arg(file.name, program);
+                return QByteArray();
+            }
+        }
+        QProcess encoder;
+        encoder.setWorkingDirectory(dir.path());
+        encoder.start(program, programArguments);
+        if (!encoder.waitForFinished(kProgramWaitMs) || encoder.exitCode() != 0) {
+            *error = QStringLiteral("%1 did not finish within %2 s with exit code 0: %3")
+                         .arg(program).arg(kProgramWaitMs / 1000).arg(encoder.errorString());
+            return QByteArray();
+        }
+        return readFileBytes(dir.filePath(output));
+    };
+    QString error;
+    const QByteArray jpeg = cachedToolOutput(program, key, 2 * kProgramWaitMs, encode, &error);
+    if (!error.isEmpty())
+        qWarning("%s", qPrintable(error));
+    return jpeg;
 }
 
 QByteArray cjpegJpeg(const QImage& picture, const QStringList& options)

@@ -26,11 +26,19 @@ QImage noisePicture(int width, int height);
 QByteArray cardDamagedJpeg(QByteArray* undamaged);
 // A width x height JPEG written by QImage::save, with that picture.
 QByteArray realJpeg(int width, int height, int quality = 90);
+// A file an encoder reads beside the picture, by its name.
+struct NamedFile {
+    QString name;
+    QByteArray bytes;
+};
 // The picture written as a PPM file and encoded by the command-line program
-// with the arguments `arguments` gives for that file and the JPEG to write;
-// empty when it cannot run.
+// with the arguments `arguments` gives for that file and the JPEG to write
+// (names in the folder the program runs in, where `files` are written too);
+// empty when it cannot run. The output is made once for every test process
+// and kept in the build folder (tool_output_cache.h).
 QByteArray encodeWithProgram(const QImage& picture, const QString& program,
-                             const std::function<QStringList(const QString& input, const QString& output)>& arguments);
+                             const std::function<QStringList(const QString& input, const QString& output)>& arguments,
+                             const QVector<NamedFile>& files = {});
 // The picture encoded by the command-line encoder cjpeg with the given
 // options (such as "-optimize", "-restart 1", "-rgb", "-progressive");
 // empty when it cannot run.
