@@ -22,7 +22,14 @@
 #include <QSet>
 #include <QTest>
 
+#include <functional>
+
 using namespace repairrun;
+
+// A row's file, made when the row runs: listing the rows (as a run of some
+// of them does) then runs no encoder, and a run makes only its own rows'.
+using Encoded = std::function<QByteArray()>;
+Q_DECLARE_METATYPE(Encoded)
 
 namespace {
 
@@ -40,8 +47,8 @@ const QSet<QString> kUnprovenGarbling = {"library preset web very high, table 1,
 const char* const kMendedOutcome = "mended";
 const char* const kFailedOutcome = "failed";
 
-// The drawn photo of that size and seed, drawn once in the process: Qt Test
-// makes a function's data table anew for every row it is given by name.
+// The drawn photo of that size and seed, drawn once in the process for all
+// the rows that use it.
 QImage drawnPhoto(int width, int height, quint32 seed)
 {
     static QHash<QString, QImage> drawn;
@@ -51,14 +58,28 @@ QImage drawnPhoto(int width, int height, quint32 seed)
     return drawn.value(key);
 }
 
+const QSize kSmall(256, 192);
+
 QImage smallPhoto(quint32 seed)
 {
-    return drawnPhoto(256, 192, seed);
+    return drawnPhoto(kSmall.width(), kSmall.height(), seed);
 }
 
 QStringList quality(int value)
 {
     return {"-quality", QString::number(value)};
+}
+
+// cjpeg's file of the drawn photo of that size and seed.
+Encoded cjpegOf(QSize size, quint32 seed, const QStringList& options)
+{
+    return [=] { return fixture::cjpegJpeg(drawnPhoto(size.width(), size.height(), seed), options); };
+}
+
+// cjpeg's file of the drawn photo with the tables of `set`.
+Encoded cjpegWithTablesOf(QSize size, quint32 seed, const fixture::TableSet& set, const QStringList& options)
+{
+    return [=] { return fixture::cjpegWithTables(drawnPhoto(size.width(), size.height(), seed), set, options); };
 }
 
 // The tables of a file: every DQT segment's bytes.
@@ -91,6 +112,17 @@ bool bordersAskAt(const QString& path, int zigzag)
     const QVector<int> table(luminance->quantval, luminance->quantval + quant::kTableValues);
     const int position = quant::detail::kZigzagToNatural[zigzag];
     return usedValueFromBorders(image, 0, spreadOf(image, 0), table.constData(), position).value > 0;
+}
+
+// The columns of the rows with a damaged DQT: the intact photo, and the
+// damage done to it (fixture::withDqtDamage).
+void addDamagedTableColumns()
+{
+    QTest::addColumn<Encoded>("encoded");
+    QTest::addColumn<int>("table");
+    QTest::addColumn<int>("damage");
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<bool>("isRestored");
 }
 
 struct Outcome {
@@ -265,64 +297,62 @@ Outcome JpegEncoderTablesTest::repaired(const QByteArray& intact, const QByteArr
 
 void JpegEncoderTablesTest::healthyPhotosComeOutIdentical_data()
 {
-    QTest::addColumn<QByteArray>("input");
-    const QImage photo = smallPhoto(1);
+    QTest::addColumn<Encoded>("encoded");
     for (int q : {1, 5, 10, 20, 30, 40, 50, 60, 70, 75, 80, 85, 90, 95, 98, 100}) {
-        QTest::addRow("cjpeg quality %d", q) << fixture::cjpegJpeg(photo, quality(q));
-        QTest::addRow("cjpeg quality %d optimized", q) << fixture::cjpegJpeg(photo, quality(q) + QStringList("-optimize"));
+        QTest::addRow("cjpeg quality %d", q) << cjpegOf(kSmall, 1, quality(q));
+        QTest::addRow("cjpeg quality %d optimized", q) << cjpegOf(kSmall, 1, quality(q) + QStringList("-optimize"));
     }
     for (int q : {20, 50, 75, 95}) {
-        QTest::addRow("cjpeg quality %d 4:4:4", q) << fixture::cjpegJpeg(photo, quality(q) + QStringList({"-sample", "1x1"}));
-        QTest::addRow("cjpeg quality %d 4:2:2", q) << fixture::cjpegJpeg(photo, quality(q) + QStringList({"-sample", "2x1"}));
+        QTest::addRow("cjpeg quality %d 4:4:4", q) << cjpegOf(kSmall, 1, quality(q) + QStringList({"-sample", "1x1"}));
+        QTest::addRow("cjpeg quality %d 4:2:2", q) << cjpegOf(kSmall, 1, quality(q) + QStringList({"-sample", "2x1"}));
         // A camera's portrait frame: chrominance halved vertically.
-        QTest::addRow("cjpeg quality %d 4:4:0", q) << fixture::cjpegJpeg(photo, quality(q) + QStringList({"-sample", "1x2"}));
-        QTest::addRow("cjpeg quality %d grayscale", q) << fixture::cjpegJpeg(photo, quality(q) + QStringList("-grayscale"));
+        QTest::addRow("cjpeg quality %d 4:4:0", q) << cjpegOf(kSmall, 1, quality(q) + QStringList({"-sample", "1x2"}));
+        QTest::addRow("cjpeg quality %d grayscale", q) << cjpegOf(kSmall, 1, quality(q) + QStringList("-grayscale"));
     }
     // The web encoder's sets at its qualities, the presets as they stand
     // (quality 50 leaves a -qtables file unscaled) and the made-up shapes.
     for (const fixture::TableSet& set : fixture::webEncoderTableSets()) {
         for (int q : {30, 50, 75, 90})
             QTest::addRow("web encoder %s, quality %d", qPrintable(set.name), q)
-                << fixture::cjpegWithTables(photo, set, quality(q));
+                << cjpegWithTablesOf(kSmall, 1, set, quality(q));
         QTest::addRow("web encoder %s, progressive", qPrintable(set.name))
-            << fixture::cjpegWithTables(photo, set, quality(80) + QStringList({"-progressive", "-optimize"}));
+            << cjpegWithTablesOf(kSmall, 1, set, quality(80) + QStringList({"-progressive", "-optimize"}));
         QTest::addRow("web encoder %s, grayscale", qPrintable(set.name))
-            << fixture::cjpegWithTables(photo, set, quality(70) + QStringList("-grayscale"));
+            << cjpegWithTablesOf(kSmall, 1, set, quality(70) + QStringList("-grayscale"));
     }
     for (const fixture::TableSet& set : fixture::libraryPresetTableSets()) {
-        QTest::addRow("library preset %s", qPrintable(set.name)) << fixture::cjpegWithTables(photo, set, quality(50));
+        QTest::addRow("library preset %s", qPrintable(set.name)) << cjpegWithTablesOf(kSmall, 1, set, quality(50));
         QTest::addRow("library preset %s, 4:4:4", qPrintable(set.name))
-            << fixture::cjpegWithTables(smallPhoto(2), set, quality(50) + QStringList({"-sample", "1x1"}));
+            << cjpegWithTablesOf(kSmall, 2, set, quality(50) + QStringList({"-sample", "1x1"}));
         QTest::addRow("library preset %s, 4:4:0", qPrintable(set.name))
-            << fixture::cjpegWithTables(smallPhoto(2), set, quality(50) + QStringList({"-sample", "1x2"}));
+            << cjpegWithTablesOf(kSmall, 2, set, quality(50) + QStringList({"-sample", "1x2"}));
     }
     for (const fixture::TableSet& set : fixture::shapedTableSets()) {
         for (int q : {50, 75})
             QTest::addRow("%s tables, quality %d", qPrintable(set.name), q)
-                << fixture::cjpegWithTables(smallPhoto(3), set, quality(q));
+                << cjpegWithTablesOf(kSmall, 3, set, quality(q));
     }
     for (int q : {20, 50, 75, 92, 100})
-        QTest::addRow("ImageMagick quality %d", q) << fixture::convertJpeg(smallPhoto(4), {"-quality", QString::number(q)});
+        QTest::addRow("ImageMagick quality %d", q)
+            << Encoded([q] { return fixture::convertJpeg(smallPhoto(4), {"-quality", QString::number(q)}); });
     // An editor's CMYK and YCCK files with its own tables.
     for (const fixture::TableSet& set : fixture::libraryPresetTableSets()) {
-        QTest::addRow("CMYK, %s", qPrintable(set.name)) << fixture::fourComponentJpeg(smallPhoto(13), false, set.tables);
-        QTest::addRow("YCCK, %s", qPrintable(set.name)) << fixture::fourComponentJpeg(smallPhoto(13), true, set.tables);
+        for (const bool ycck : {false, true})
+            QTest::addRow("%s, %s", ycck ? "YCCK" : "CMYK", qPrintable(set.name))
+                << Encoded([=] { return fixture::fourComponentJpeg(smallPhoto(13), ycck, set.tables); });
     }
     // A larger photo gives the picture many coefficients, and its strengths
     // the bumps of its own content.
-    const QImage large = drawnPhoto(800, 600, 12);
     for (const auto& sets : {fixture::webEncoderTableSets(), fixture::libraryPresetTableSets()}) {
         for (const fixture::TableSet& set : sets)
-            QTest::addRow("800 x 600, %s", qPrintable(set.name)) << fixture::cjpegWithTables(large, set, quality(90));
+            QTest::addRow("800 x 600, %s", qPrintable(set.name)) << cjpegWithTablesOf({800, 600}, 12, set, quality(90));
     }
     // Small photos give the picture few coefficients to judge by.
-    const QVector<QSize> smallSizes = {{64, 48}, {120, 90}};
-    for (const QSize& size : smallSizes) {
-        const QImage small = drawnPhoto(size.width(), size.height(), 10);
+    for (const QSize size : {QSize(64, 48), QSize(120, 90)}) {
         for (const auto& sets : {fixture::webEncoderTableSets(), fixture::libraryPresetTableSets(), fixture::shapedTableSets()}) {
             for (const fixture::TableSet& set : sets)
                 QTest::addRow("%d x %d, %s", size.width(), size.height(), qPrintable(set.name))
-                    << fixture::cjpegWithTables(small, set, quality(75));
+                    << cjpegWithTablesOf(size, 10, set, quality(75));
         }
     }
 }
@@ -330,7 +360,8 @@ void JpegEncoderTablesTest::healthyPhotosComeOutIdentical_data()
 // Tables and scan are untouched: the same tables, the same picture.
 void JpegEncoderTablesTest::healthyPhotosComeOutIdentical()
 {
-    QFETCH(QByteArray, input);
+    QFETCH(Encoded, encoded);
+    const QByteArray input = encoded();
     QVERIFY2(!input.isEmpty(), "the encoder wrote nothing");
     repairFile(putFile(m_inputs, "photo.jpg", input));
     QCOMPARE(g_state.producedFiles, QStringList({"/photo.jpg"}));
@@ -343,9 +374,7 @@ void JpegEncoderTablesTest::healthyPhotosComeOutIdentical()
 
 void JpegEncoderTablesTest::damagedTablesAreRestoredOrFail_data()
 {
-    QTest::addColumn<QByteArray>("intact");
-    QTest::addColumn<QByteArray>("damaged");
-    QTest::addColumn<bool>("isRestored");
+    addDamagedTableColumns();
     // The rows the repair refuses rather than list with a wrong picture.
     const QSet<QString> failed = {
         "web encoder ms-ssim, table 0, truncated",
@@ -369,24 +398,23 @@ void JpegEncoderTablesTest::damagedTablesAreRestoredOrFail_data()
         "rows apart from columns tables, table 1, shifted"};
     const QVector<fixture::DqtDamage> damages = {fixture::DqtDamage::RandomRun, fixture::DqtDamage::ZeroRun,
                                                  fixture::DqtDamage::Shifted, fixture::DqtDamage::Truncated};
-    QVector<QPair<QString, QByteArray>> photos;
+    QVector<QPair<QString, Encoded>> photos;
     for (int q : {50, 75, 90})
-        photos.append({QString("cjpeg quality %1").arg(q), fixture::cjpegJpeg(smallPhoto(5), quality(q))});
+        photos.append({QString("cjpeg quality %1").arg(q), cjpegOf(kSmall, 5, quality(q))});
     for (const fixture::TableSet& set : fixture::webEncoderTableSets())
-        photos.append({"web encoder " + set.name, fixture::cjpegWithTables(smallPhoto(6), set, quality(75))});
+        photos.append({"web encoder " + set.name, cjpegWithTablesOf(kSmall, 6, set, quality(75))});
     for (const fixture::TableSet& set : fixture::libraryPresetTableSets())
-        photos.append({"library preset " + set.name, fixture::cjpegWithTables(smallPhoto(7), set, quality(50))});
+        photos.append({"library preset " + set.name, cjpegWithTablesOf(kSmall, 7, set, quality(50))});
     for (const fixture::TableSet& set : fixture::shapedTableSets())
-        photos.append({set.name + " tables", fixture::cjpegWithTables(smallPhoto(8), set, quality(75))});
-    photos.append({"ImageMagick quality 85", fixture::convertJpeg(smallPhoto(9), {"-quality", "85"})});
+        photos.append({set.name + " tables", cjpegWithTablesOf(kSmall, 8, set, quality(75))});
+    photos.append({"ImageMagick quality 85", [] { return fixture::convertJpeg(smallPhoto(9), {"-quality", "85"}); }});
     quint32 seed = 0;
     for (const auto& photo : qAsConst(photos)) {
         for (int table = 0; table < 2; ++table) {
             const fixture::DqtDamage damage = damages[int(++seed % damages.size())];
             const QString name =
                 QString("%1, table %2, %3").arg(photo.first).arg(table).arg(fixture::nameOf(damage));
-            QTest::newRow(qPrintable(name)) << photo.second << fixture::withDqtDamage(photo.second, table, damage, seed)
-                                            << !failed.contains(name);
+            QTest::newRow(qPrintable(name)) << photo.second << table << int(damage) << seed << !failed.contains(name);
         }
     }
 }
@@ -399,9 +427,7 @@ void JpegEncoderTablesTest::damagedTablesAreRestoredOrFail()
 
 void JpegEncoderTablesTest::cameraPhotosWithDamagedTablesAreRestoredOrFail_data()
 {
-    QTest::addColumn<QByteArray>("intact");
-    QTest::addColumn<QByteArray>("damaged");
-    QTest::addColumn<bool>("isRestored");
+    addDamagedTableColumns();
     // The rows the repair refuses rather than list with a wrong picture.
     const QSet<QString> failed = {
         "photo 3, table 1, truncated",
@@ -410,11 +436,10 @@ void JpegEncoderTablesTest::cameraPhotosWithDamagedTablesAreRestoredOrFail_data(
     const fixture::DqtDamage damages[] = {fixture::DqtDamage::RandomRun, fixture::DqtDamage::ZeroRun,
                                           fixture::DqtDamage::Shifted, fixture::DqtDamage::Truncated};
     for (quint32 seed = 1; seed <= kCameraPhotos; ++seed) {
-        const QByteArray intact = cameraPhoto(seed);
         const fixture::DqtDamage damage = damages[seed % 4];
         const QString name = QString("photo %1, table %2, %3").arg(seed).arg(seed % 2).arg(fixture::nameOf(damage));
-        QTest::newRow(qPrintable(name)) << intact << fixture::withDqtDamage(intact, int(seed % 2), damage, seed)
-                                        << !failed.contains(name);
+        QTest::newRow(qPrintable(name)) << Encoded([seed] { return cameraPhoto(seed); }) << int(seed % 2)
+                                        << int(damage) << seed << !failed.contains(name);
     }
 }
 
@@ -428,9 +453,14 @@ void JpegEncoderTablesTest::cameraPhotosWithDamagedTablesAreRestoredOrFail()
 
 void JpegEncoderTablesTest::verifyRestoredOrFailed()
 {
-    QFETCH(QByteArray, intact);
-    QFETCH(QByteArray, damaged);
+    QFETCH(Encoded, encoded);
+    QFETCH(int, table);
+    QFETCH(int, damage);
+    QFETCH(quint32, seed);
     QFETCH(bool, isRestored);
+    const QByteArray intact = encoded();
+    QVERIFY2(!intact.isEmpty(), "the encoder wrote nothing");
+    const QByteArray damaged = fixture::withDqtDamage(intact, table, fixture::DqtDamage(damage), seed);
     QVERIFY(!damaged.isEmpty());
     QVERIFY2(tablesOf(damaged) != tablesOf(intact), "the damage left the tables as they were");
 
@@ -488,7 +518,7 @@ void JpegEncoderTablesTest::onlyValuesShownWrongAreReplaced()
 
 void JpegEncoderTablesTest::valueNoCatalogueHoldsIsMendedByThePicture_data()
 {
-    QTest::addColumn<QByteArray>("intact");
+    QTest::addColumn<Encoded>("encoded");
     QTest::addColumn<int>("zigzag"); // of the luminance value made larger
     QTest::addColumn<QString>("outcome");
     const QMap<QString, fixture::TableSet> sets = tableSetsByName();
@@ -513,10 +543,9 @@ void JpegEncoderTablesTest::valueNoCatalogueHoldsIsMendedByThePicture_data()
                         {"maximum", {480, 360}, 2, 38, kFailedOutcome}};
     for (const Row& row : rows) {
         QVERIFY2(sets.contains(row.set), row.set);
-        const QImage photo = drawnPhoto(row.size.width(), row.size.height(), row.seed);
         QTest::addRow("%s, %d x %d, photo %u, value %d times 12: %s", row.set, row.size.width(), row.size.height(),
                       row.seed, row.zigzag, row.outcome)
-            << fixture::cjpegWithTables(photo, sets.value(row.set), quality(50)) << row.zigzag
+            << cjpegWithTablesOf(row.size, row.seed, sets.value(row.set), quality(50)) << row.zigzag
             << QString(row.outcome);
     }
 }
@@ -528,9 +557,10 @@ void JpegEncoderTablesTest::valueNoCatalogueHoldsIsMendedByThePicture_data()
 // for no value, the value stays and the photo fails.
 void JpegEncoderTablesTest::valueNoCatalogueHoldsIsMendedByThePicture()
 {
-    QFETCH(QByteArray, intact);
+    QFETCH(Encoded, encoded);
     QFETCH(int, zigzag);
     QFETCH(QString, outcome);
+    const QByteArray intact = encoded();
     QVERIFY2(!intact.isEmpty(), "cjpeg wrote the photo");
     const int luminance = fixture::quantTableOffsets(intact).first();
     QByteArray damaged = intact;
@@ -555,8 +585,8 @@ void JpegEncoderTablesTest::valueNoCatalogueHoldsIsMendedByThePicture()
 
 void JpegEncoderTablesTest::tinyPicturesWithDamagedTablesAreRestoredOrFail_data()
 {
-    QTest::addColumn<QByteArray>("intact");
-    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<Encoded>("encoded");
+    QTest::addColumn<QVector<int>>("garbled"); // zigzag positions of the luminance values made 9 times larger
     QTest::addColumn<QString>("outcome");
 
     // A picture of one MCU has no border between blocks and a handful of
@@ -565,27 +595,27 @@ void JpegEncoderTablesTest::tinyPicturesWithDamagedTablesAreRestoredOrFail_data(
     // other value; one garbled in several values fails rather than being
     // mended by guess or kept.
     for (const QSize size : {QSize(16, 12), QSize(5, 8)}) {
-        const QByteArray intact = fixture::cjpegJpeg(drawnPhoto(size.width(), size.height(), 7), quality(90));
-        const int luminance = fixture::quantTableOffsets(intact).first();
-        QByteArray garbled = intact;
-        for (int value : {1, 2, 8})
-            garbled[luminance + value] = char(quint8(garbled[luminance + value]) * 9);
-        QByteArray oneGarbled = intact;
-        oneGarbled[luminance + 2] = char(quint8(oneGarbled[luminance + 2]) * 9);
+        const Encoded intact = cjpegOf(size, 7, quality(90));
         QTest::addRow("%d x %d, its own table: %s", size.width(), size.height(), kIdenticalOutcome)
-            << intact << intact << QString(kIdenticalOutcome);
+            << intact << QVector<int>() << QString(kIdenticalOutcome);
         QTest::addRow("%d x %d, one low frequency garbled: restored identical", size.width(), size.height())
-            << intact << oneGarbled << QString(kIdenticalOutcome);
+            << intact << QVector<int>({2}) << QString(kIdenticalOutcome);
         QTest::addRow("%d x %d, low frequencies garbled: %s", size.width(), size.height(), kFailedOutcome)
-            << intact << garbled << QString(kFailedOutcome);
+            << intact << QVector<int>({1, 2, 8}) << QString(kFailedOutcome);
     }
 }
 
 void JpegEncoderTablesTest::tinyPicturesWithDamagedTablesAreRestoredOrFail()
 {
-    QFETCH(QByteArray, intact);
-    QFETCH(QByteArray, input);
+    QFETCH(Encoded, encoded);
+    QFETCH(QVector<int>, garbled);
     QFETCH(QString, outcome);
+    const QByteArray intact = encoded();
+    QVERIFY2(!intact.isEmpty(), "cjpeg wrote the photo");
+    const int luminance = fixture::quantTableOffsets(intact).first();
+    QByteArray input = intact;
+    for (int value : garbled)
+        input[luminance + value] = char(quint8(input[luminance + value]) * 9);
     if (input != intact)
         QVERIFY2(decode(input) != decode(intact), "the garbled table leaves the picture as it was");
 
@@ -601,7 +631,7 @@ void JpegEncoderTablesTest::tinyPicturesWithDamagedTablesAreRestoredOrFail()
 
 void JpegEncoderTablesTest::valueTakingBlocksBeyondTheRangeIsReplaced_data()
 {
-    QTest::addColumn<QByteArray>("intact");
+    QTest::addColumn<Encoded>("encoded");
     QTest::addColumn<int>("zigzag"); // of the luminance value made larger
     QTest::addColumn<int>("value");
     QTest::addColumn<QString>("outcome");
@@ -618,7 +648,7 @@ void JpegEncoderTablesTest::valueTakingBlocksBeyondTheRangeIsReplaced_data()
         QVERIFY2(sets.contains(row.set), row.set);
         QTest::addRow("%s, photo %u, value %d made %d: %s", row.set, row.seed, row.zigzag, row.value,
                       kRestoredOutcome)
-            << fixture::cjpegWithTables(drawnPhoto(480, 360, row.seed), sets.value(row.set), quality(50))
+            << cjpegWithTablesOf({480, 360}, row.seed, sets.value(row.set), quality(50))
             << row.zigzag << row.value << QString(kRestoredOutcome);
     }
 }
@@ -629,10 +659,11 @@ void JpegEncoderTablesTest::valueTakingBlocksBeyondTheRangeIsReplaced_data()
 // close to the undamaged one as its own decode, and at 35 dB or more.
 void JpegEncoderTablesTest::valueTakingBlocksBeyondTheRangeIsReplaced()
 {
-    QFETCH(QByteArray, intact);
+    QFETCH(Encoded, encoded);
     QFETCH(int, zigzag);
     QFETCH(int, value);
     QFETCH(QString, outcome);
+    const QByteArray intact = encoded();
     QVERIFY2(!intact.isEmpty(), "cjpeg wrote the photo");
     const int luminance = fixture::quantTableOffsets(intact).first();
     QByteArray damaged = intact;
