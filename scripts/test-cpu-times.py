@@ -21,6 +21,9 @@ def listed_tests(build):
                              capture_output=True, text=True).stdout
     tests = []
     for test in json.loads(listing)["tests"]:
+        # A test whose program is not built has no command: nothing to run.
+        if "command" not in test:
+            continue
         properties = {p["name"]: p["value"] for p in test.get("properties", [])}
         environment = dict(os.environ)
         for setting in properties.get("ENVIRONMENT", []):
