@@ -11,6 +11,7 @@
 #include "jpeg_fixture.h"
 #include "photo_fixture.h"
 #include "repair_run.h"
+#include "row_file.h"
 #include "tables/quantization/closest_tables.h"
 #include "tables/quantization/quality_tables.h"
 #include "temp_file.h"
@@ -22,14 +23,7 @@
 #include <QSet>
 #include <QTest>
 
-#include <functional>
-
 using namespace repairrun;
-
-// A row's file, made when the row runs: listing the rows (as a run of some
-// of them does) then runs no encoder, and a run makes only its own rows'.
-using Encoded = std::function<QByteArray()>;
-Q_DECLARE_METATYPE(Encoded)
 
 namespace {
 
@@ -71,13 +65,13 @@ QStringList quality(int value)
 }
 
 // cjpeg's file of the drawn photo of that size and seed.
-Encoded cjpegOf(QSize size, quint32 seed, const QStringList& options)
+RowFile cjpegOf(QSize size, quint32 seed, const QStringList& options)
 {
     return [=] { return fixture::cjpegJpeg(drawnPhoto(size.width(), size.height(), seed), options); };
 }
 
 // cjpeg's file of the drawn photo with the tables of `set`.
-Encoded cjpegWithTablesOf(QSize size, quint32 seed, const fixture::TableSet& set, const QStringList& options)
+RowFile cjpegWithTablesOf(QSize size, quint32 seed, const fixture::TableSet& set, const QStringList& options)
 {
     return [=] { return fixture::cjpegWithTables(drawnPhoto(size.width(), size.height(), seed), set, options); };
 }
@@ -118,7 +112,7 @@ bool bordersAskAt(const QString& path, int zigzag)
 // damage done to it (fixture::withDqtDamage).
 void addDamagedTableColumns()
 {
-    QTest::addColumn<Encoded>("encoded");
+    QTest::addColumn<RowFile>("encoded");
     QTest::addColumn<int>("table");
     QTest::addColumn<int>("damage");
     QTest::addColumn<quint32>("seed");
@@ -297,7 +291,7 @@ Outcome JpegEncoderTablesTest::repaired(const QByteArray& intact, const QByteArr
 
 void JpegEncoderTablesTest::healthyPhotosComeOutIdentical_data()
 {
-    QTest::addColumn<Encoded>("encoded");
+    QTest::addColumn<RowFile>("encoded");
     for (int q : {1, 5, 10, 20, 30, 40, 50, 60, 70, 75, 80, 85, 90, 95, 98, 100}) {
         QTest::addRow("cjpeg quality %d", q) << cjpegOf(kSmall, 1, quality(q));
         QTest::addRow("cjpeg quality %d optimized", q) << cjpegOf(kSmall, 1, quality(q) + QStringList("-optimize"));
@@ -334,12 +328,12 @@ void JpegEncoderTablesTest::healthyPhotosComeOutIdentical_data()
     }
     for (int q : {20, 50, 75, 92, 100})
         QTest::addRow("ImageMagick quality %d", q)
-            << Encoded([q] { return fixture::convertJpeg(smallPhoto(4), {"-quality", QString::number(q)}); });
+            << RowFile([q] { return fixture::convertJpeg(smallPhoto(4), {"-quality", QString::number(q)}); });
     // An editor's CMYK and YCCK files with its own tables.
     for (const fixture::TableSet& set : fixture::libraryPresetTableSets()) {
         for (const bool ycck : {false, true})
             QTest::addRow("%s, %s", ycck ? "YCCK" : "CMYK", qPrintable(set.name))
-                << Encoded([=] { return fixture::fourComponentJpeg(smallPhoto(13), ycck, set.tables); });
+                << RowFile([=] { return fixture::fourComponentJpeg(smallPhoto(13), ycck, set.tables); });
     }
     // A larger photo gives the picture many coefficients, and its strengths
     // the bumps of its own content.
@@ -360,7 +354,7 @@ void JpegEncoderTablesTest::healthyPhotosComeOutIdentical_data()
 // Tables and scan are untouched: the same tables, the same picture.
 void JpegEncoderTablesTest::healthyPhotosComeOutIdentical()
 {
-    QFETCH(Encoded, encoded);
+    QFETCH(RowFile, encoded);
     const QByteArray input = encoded();
     QVERIFY2(!input.isEmpty(), "the encoder wrote nothing");
     repairFile(putFile(m_inputs, "photo.jpg", input));
@@ -398,7 +392,7 @@ void JpegEncoderTablesTest::damagedTablesAreRestoredOrFail_data()
         "rows apart from columns tables, table 1, shifted"};
     const QVector<fixture::DqtDamage> damages = {fixture::DqtDamage::RandomRun, fixture::DqtDamage::ZeroRun,
                                                  fixture::DqtDamage::Shifted, fixture::DqtDamage::Truncated};
-    QVector<QPair<QString, Encoded>> photos;
+    QVector<QPair<QString, RowFile>> photos;
     for (int q : {50, 75, 90})
         photos.append({QString("cjpeg quality %1").arg(q), cjpegOf(kSmall, 5, quality(q))});
     for (const fixture::TableSet& set : fixture::webEncoderTableSets())
@@ -438,7 +432,7 @@ void JpegEncoderTablesTest::cameraPhotosWithDamagedTablesAreRestoredOrFail_data(
     for (quint32 seed = 1; seed <= kCameraPhotos; ++seed) {
         const fixture::DqtDamage damage = damages[seed % 4];
         const QString name = QString("photo %1, table %2, %3").arg(seed).arg(seed % 2).arg(fixture::nameOf(damage));
-        QTest::newRow(qPrintable(name)) << Encoded([seed] { return cameraPhoto(seed); }) << int(seed % 2)
+        QTest::newRow(qPrintable(name)) << RowFile([seed] { return cameraPhoto(seed); }) << int(seed % 2)
                                         << int(damage) << seed << !failed.contains(name);
     }
 }
@@ -453,7 +447,7 @@ void JpegEncoderTablesTest::cameraPhotosWithDamagedTablesAreRestoredOrFail()
 
 void JpegEncoderTablesTest::verifyRestoredOrFailed()
 {
-    QFETCH(Encoded, encoded);
+    QFETCH(RowFile, encoded);
     QFETCH(int, table);
     QFETCH(int, damage);
     QFETCH(quint32, seed);
@@ -518,7 +512,7 @@ void JpegEncoderTablesTest::onlyValuesShownWrongAreReplaced()
 
 void JpegEncoderTablesTest::valueNoCatalogueHoldsIsMendedByThePicture_data()
 {
-    QTest::addColumn<Encoded>("encoded");
+    QTest::addColumn<RowFile>("encoded");
     QTest::addColumn<int>("zigzag"); // of the luminance value made larger
     QTest::addColumn<QString>("outcome");
     const QMap<QString, fixture::TableSet> sets = tableSetsByName();
@@ -557,7 +551,7 @@ void JpegEncoderTablesTest::valueNoCatalogueHoldsIsMendedByThePicture_data()
 // for no value, the value stays and the photo fails.
 void JpegEncoderTablesTest::valueNoCatalogueHoldsIsMendedByThePicture()
 {
-    QFETCH(Encoded, encoded);
+    QFETCH(RowFile, encoded);
     QFETCH(int, zigzag);
     QFETCH(QString, outcome);
     const QByteArray intact = encoded();
@@ -585,7 +579,7 @@ void JpegEncoderTablesTest::valueNoCatalogueHoldsIsMendedByThePicture()
 
 void JpegEncoderTablesTest::tinyPicturesWithDamagedTablesAreRestoredOrFail_data()
 {
-    QTest::addColumn<Encoded>("encoded");
+    QTest::addColumn<RowFile>("encoded");
     QTest::addColumn<QVector<int>>("garbled"); // zigzag positions of the luminance values made 9 times larger
     QTest::addColumn<QString>("outcome");
 
@@ -595,7 +589,7 @@ void JpegEncoderTablesTest::tinyPicturesWithDamagedTablesAreRestoredOrFail_data(
     // other value; one garbled in several values fails rather than being
     // mended by guess or kept.
     for (const QSize size : {QSize(16, 12), QSize(5, 8)}) {
-        const Encoded intact = cjpegOf(size, 7, quality(90));
+        const RowFile intact = cjpegOf(size, 7, quality(90));
         QTest::addRow("%d x %d, its own table: %s", size.width(), size.height(), kIdenticalOutcome)
             << intact << QVector<int>() << QString(kIdenticalOutcome);
         QTest::addRow("%d x %d, one low frequency garbled: restored identical", size.width(), size.height())
@@ -607,7 +601,7 @@ void JpegEncoderTablesTest::tinyPicturesWithDamagedTablesAreRestoredOrFail_data(
 
 void JpegEncoderTablesTest::tinyPicturesWithDamagedTablesAreRestoredOrFail()
 {
-    QFETCH(Encoded, encoded);
+    QFETCH(RowFile, encoded);
     QFETCH(QVector<int>, garbled);
     QFETCH(QString, outcome);
     const QByteArray intact = encoded();
@@ -631,7 +625,7 @@ void JpegEncoderTablesTest::tinyPicturesWithDamagedTablesAreRestoredOrFail()
 
 void JpegEncoderTablesTest::valueTakingBlocksBeyondTheRangeIsReplaced_data()
 {
-    QTest::addColumn<Encoded>("encoded");
+    QTest::addColumn<RowFile>("encoded");
     QTest::addColumn<int>("zigzag"); // of the luminance value made larger
     QTest::addColumn<int>("value");
     QTest::addColumn<QString>("outcome");
@@ -659,7 +653,7 @@ void JpegEncoderTablesTest::valueTakingBlocksBeyondTheRangeIsReplaced_data()
 // close to the undamaged one as its own decode, and at 35 dB or more.
 void JpegEncoderTablesTest::valueTakingBlocksBeyondTheRangeIsReplaced()
 {
-    QFETCH(Encoded, encoded);
+    QFETCH(RowFile, encoded);
     QFETCH(int, zigzag);
     QFETCH(int, value);
     QFETCH(QString, outcome);

@@ -12,6 +12,7 @@
 #include "jpeg_fixture.h"
 #include "photo_fixture.h"
 #include "repair_run.h"
+#include "row_file.h"
 #include "scan_damage.h"
 #include "temp_file.h"
 
@@ -73,6 +74,29 @@ QByteArray withStrayMarker(QByteArray jpeg)
     return jpeg;
 }
 
+// Extraneous bytes before the end marker, as an encoder or editor may leave.
+QByteArray withRunBeforeEnd(const QByteArray& jpeg)
+{
+    return withBytesBeforeEnd(jpeg, QByteArray(37, '\x5A'));
+}
+
+// cjpeg's file of the picture that `draw` makes.
+RowFile cjpegOfPicture(const std::function<QImage()>& draw, const QStringList& options)
+{
+    return [=] { return fixture::cjpegJpeg(draw(), options); };
+}
+
+// cjpeg's file of the drawn photo of that size and seed.
+RowFile cjpegOfPhoto(QSize size, quint32 seed, const QStringList& options)
+{
+    return cjpegOfPicture([=] { return fixture::photoPicture(size.width(), size.height(), seed); }, options);
+}
+
+RowDamage scanDamage(fixture::ScanDamage damage, quint32 seed)
+{
+    return [=](const QByteArray& jpeg) { return fixture::withScanDamage(jpeg, damage, seed); };
+}
+
 } // namespace
 
 class JpegPictureVerdictTest : public QObject {
@@ -96,8 +120,8 @@ private:
     // Repairs the bytes as "name" and returns the listed picture, or a null
     // one when the row failed.
     QImage listed(const QByteArray& input);
-    // Verifies that the row's input, which decodes as its intact file does,
-    // is listed so.
+    // Verifies that the row's input (its photo with its damage), which
+    // decodes as the photo does, is listed so.
     void verifyListedAsIntact();
     void verifyListedCloseOrFails();
 
@@ -133,9 +157,11 @@ QImage JpegPictureVerdictTest::listed(const QByteArray& input)
 
 void JpegPictureVerdictTest::verifyListedAsIntact()
 {
-    QFETCH(QByteArray, intact);
-    QFETCH(QByteArray, input);
-    QVERIFY(!intact.isEmpty());
+    QFETCH(RowFile, photo);
+    QFETCH(RowDamage, damage);
+    const QByteArray intact = photo();
+    QVERIFY2(!intact.isEmpty(), "the encoder wrote nothing");
+    const QByteArray input = damage(intact);
     QVERIFY(input != intact);
     QCOMPARE(decode(input), decode(intact));
 
@@ -147,10 +173,12 @@ void JpegPictureVerdictTest::verifyListedAsIntact()
 
 void JpegPictureVerdictTest::verifyListedCloseOrFails()
 {
-    QFETCH(QByteArray, intact);
-    QFETCH(QByteArray, input);
+    QFETCH(RowFile, photo);
+    QFETCH(RowDamage, damage);
     QFETCH(bool, isListed);
-    QVERIFY(!input.isEmpty());
+    const QByteArray intact = photo();
+    QVERIFY2(!intact.isEmpty(), "the encoder wrote nothing");
+    const QByteArray input = damage(intact);
     QVERIFY2(decode(input) != decode(intact), "the damage left the picture as it was");
 
     const QImage output = listed(input);
@@ -164,8 +192,8 @@ void JpegPictureVerdictTest::verifyListedCloseOrFails()
 
 void JpegPictureVerdictTest::harmlessWarningsKeepEdgePictures_data()
 {
-    QTest::addColumn<QByteArray>("intact");
-    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<RowFile>("photo");
+    QTest::addColumn<RowDamage>("damage");
 
     using fixture::EdgeScene;
     const QList<QPair<const char*, EdgeScene>> scenes = {
@@ -185,19 +213,17 @@ void JpegPictureVerdictTest::harmlessWarningsKeepEdgePictures_data()
         {"cjpeg 4:2:0", {"-restart", "1"}},
         {"cjpeg 4:4:0", {"-sample", "1x2", "-restart", "1"}}};
     for (const auto& scene : scenes) {
-        const QImage picture = fixture::edgePicture(scene.second, 640, 480);
-        const QByteArray toolkit = fixture::encodeJpeg(picture, 90);
+        const auto picture = [edges = scene.second] { return fixture::edgePicture(edges, 640, 480); };
         QTest::addRow("%s, toolkit, extraneous bytes before the end", scene.first)
-            << toolkit << withBytesBeforeEnd(toolkit, "\x12\x34\x56\x78\x9A");
+            << RowFile([picture] { return fixture::encodeJpeg(picture(), 90); })
+            << RowDamage([](const QByteArray& jpeg) { return withBytesBeforeEnd(jpeg, "\x12\x34\x56\x78\x9A"); });
         for (const auto& encoder : extraneous) {
-            const QByteArray intact = fixture::cjpegJpeg(picture, encoder.second);
             QTest::addRow("%s, %s, extraneous bytes before the end", scene.first, encoder.first)
-                << intact << withBytesBeforeEnd(intact, QByteArray(37, '\x5A'));
+                << cjpegOfPicture(picture, encoder.second) << RowDamage(withRunBeforeEnd);
         }
         for (const auto& encoder : renumbered) {
-            const QByteArray intact = fixture::cjpegJpeg(picture, encoder.second);
             QTest::addRow("%s, %s, restart markers renumbered", scene.first, encoder.first)
-                << intact << withRestartsRenumbered(intact);
+                << cjpegOfPicture(picture, encoder.second) << RowDamage(withRestartsRenumbered);
         }
     }
 }
@@ -211,8 +237,8 @@ void JpegPictureVerdictTest::harmlessWarningsKeepEdgePictures()
 
 void JpegPictureVerdictTest::harmlessWarningsKeepPhotos_data()
 {
-    QTest::addColumn<QByteArray>("intact");
-    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<RowFile>("photo");
+    QTest::addColumn<RowDamage>("damage");
 
     // Photos whose objects' outlines meet the borders of MCUs near the
     // picture's top and left edges, where a damaged stretch leaves its
@@ -229,24 +255,21 @@ void JpegPictureVerdictTest::harmlessWarningsKeepPhotos_data()
                                  {640, 480, 23757, {"-quality", "95", "-sample", "2x1"}},
                                  {1200, 1600, 31676, {"-quality", "90", "-sample", "1x2"}}};
     for (const Photo& photo : photos) {
-        const QByteArray intact = fixture::cjpegJpeg(fixture::photoPicture(photo.width, photo.height, photo.seed),
-                                                     photo.encoder);
         QTest::addRow("%d x %d, seed %u, extraneous bytes before the end", photo.width, photo.height, photo.seed)
-            << intact << withBytesBeforeEnd(intact, QByteArray(37, '\x5A'));
+            << cjpegOfPhoto({photo.width, photo.height}, photo.seed, photo.encoder) << RowDamage(withRunBeforeEnd);
     }
     // Blown highlights and crushed shadows: blocks at the ends of the range
     // in every channel, coded within it.
-    const QByteArray overexposed = fixture::cjpegJpeg(contrasted(fixture::photoPicture(800, 600, 5)), {});
     QTest::newRow("over-exposed, extraneous bytes before the end")
-        << overexposed << withBytesBeforeEnd(overexposed, QByteArray(37, '\x5A'));
+        << cjpegOfPicture([] { return contrasted(fixture::photoPicture(800, 600, 5)); }, {})
+        << RowDamage(withRunBeforeEnd);
     // Restart intervals of a row, as cameras write them.
     for (const QStringList& encoder : {QStringList{"-quality", "92", "-restart", "1"},
                                        QStringList{"-quality", "90", "-sample", "2x1", "-restart", "1"}}) {
-        const QByteArray intact = fixture::cjpegJpeg(fixture::photoPicture(1600, 1200, 12), encoder);
         QTest::addRow("%s, restart markers renumbered", qPrintable(encoder.join(' ')))
-            << intact << withRestartsRenumbered(intact);
+            << cjpegOfPhoto({1600, 1200}, 12, encoder) << RowDamage(withRestartsRenumbered);
         QTest::addRow("%s, extraneous bytes before the end", qPrintable(encoder.join(' ')))
-            << intact << withBytesBeforeEnd(intact, QByteArray(37, '\x5A'));
+            << cjpegOfPhoto({1600, 1200}, 12, encoder) << RowDamage(withRunBeforeEnd);
     }
 }
 
@@ -258,8 +281,8 @@ void JpegPictureVerdictTest::harmlessWarningsKeepPhotos()
 
 void JpegPictureVerdictTest::smallDamagedPicturesAreListedCloseOrFail_data()
 {
-    QTest::addColumn<QByteArray>("intact");
-    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<RowFile>("photo");
+    QTest::addColumn<RowDamage>("damage");
     QTest::addColumn<bool>("isListed");
 
     // The rows whose break the small picture's borders show: they fail.
@@ -272,15 +295,14 @@ void JpegPictureVerdictTest::smallDamagedPicturesAreListedCloseOrFail_data()
         "240 x 160, byte overwritten, seed 1",
         "240 x 160, byte overwritten, seed 3"};
     for (const QSize size : {QSize(96, 64), QSize(160, 120), QSize(240, 160)}) {
-        const QByteArray photo = fixture::cjpegJpeg(fixture::photoPicture(size.width(), size.height(), 11), {});
+        const RowFile photo = cjpegOfPhoto(size, 11, {});
         const QString stray = QString("%1 x %2, stray marker").arg(size.width()).arg(size.height());
-        QTest::newRow(qPrintable(stray)) << photo << withStrayMarker(photo) << !failed.contains(stray);
+        QTest::newRow(qPrintable(stray)) << photo << RowDamage(withStrayMarker) << !failed.contains(stray);
         for (quint32 seed : {1u, 3u}) {
             const QString overwritten =
                 QString("%1 x %2, byte overwritten, seed %3").arg(size.width()).arg(size.height()).arg(seed);
             QTest::newRow(qPrintable(overwritten))
-                << photo << fixture::withScanDamage(photo, fixture::ScanDamage::ByteOverwrite, seed)
-                << !failed.contains(overwritten);
+                << photo << scanDamage(fixture::ScanDamage::ByteOverwrite, seed) << !failed.contains(overwritten);
         }
     }
 }
@@ -306,25 +328,22 @@ void JpegPictureVerdictTest::tinyPictureWithReportedDamageFails()
 
 void JpegPictureVerdictTest::valuesNoEncoderWritesFail_data()
 {
-    QTest::addColumn<QByteArray>("intact");
-    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<RowFile>("photo");
+    QTest::addColumn<RowDamage>("damage");
     QTest::addColumn<bool>("isListed");
 
     // One AC value of a luma block, in the picture's middle, changed within
     // its code to one whose block decodes far outside the sample range.
-    const fixture::CoefficientPlace firstAc{0, 20, 30, 1};
-    const QImage picture = fixture::photoPicture(800, 600, 3);
-    const QByteArray plain = fixture::cjpegJpeg(picture, {"-quality", "92"});
-    const QByteArray rowRestarts = fixture::cjpegJpeg(picture, {"-quality", "92", "-restart", "1"});
-    QTest::newRow("no restart markers") << plain << fixture::withCoefficient(plain, firstAc, 900) << false;
+    const RowDamage firstAcFar = [](const QByteArray& jpeg) {
+        return fixture::withCoefficient(jpeg, fixture::CoefficientPlace{0, 20, 30, 1}, 900);
+    };
+    QTest::newRow("no restart markers") << cjpegOfPhoto({800, 600}, 3, {"-quality", "92"}) << firstAcFar << false;
     QTest::newRow("a restart marker after every row")
-        << rowRestarts << fixture::withCoefficient(rowRestarts, firstAc, 900) << false;
+        << cjpegOfPhoto({800, 600}, 3, {"-quality", "92", "-restart", "1"}) << firstAcFar << false;
     // An interval of one MCU in thousands: the rest, read intact, stands
     // for the picture.
-    const QByteArray mcuRestarts = fixture::cjpegJpeg(fixture::photoPicture(1600, 1200, 3),
-                                                      {"-quality", "92", "-restart", "1B"});
     QTest::newRow("a restart marker after every MCU")
-        << mcuRestarts << fixture::withCoefficient(mcuRestarts, firstAc, 900) << true;
+        << cjpegOfPhoto({1600, 1200}, 3, {"-quality", "92", "-restart", "1B"}) << firstAcFar << true;
 }
 
 // A value no encoder writes is damage the data prove, though their codes
@@ -336,15 +355,15 @@ void JpegPictureVerdictTest::valuesNoEncoderWritesFail()
 
 void JpegPictureVerdictTest::damagedScanDataIsNeverListedPoor_data()
 {
-    QTest::addColumn<QByteArray>("intact");
-    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<RowFile>("photo");
+    QTest::addColumn<RowDamage>("damage");
     QTest::addColumn<bool>("silent"); // named so: the decoder reads the damaged data without a warning
     QTest::addColumn<bool>("isListed"); // at 30 dB or more; otherwise the row fails
 
     // A camera-like photo, damaged where its decode breaks: the decoder
     // falls out of step and the remainder is shifted or changed in level,
     // with or without a warning.
-    const QByteArray photo = fixture::cjpegJpeg(fixture::photoPicture(640, 480, 7), {"-quality", "92"});
+    const RowFile photo = cjpegOfPhoto({640, 480}, 7, {"-quality", "92"});
     using fixture::ScanDamage;
     const QList<QPair<ScanDamage, quint32>> damages = {
         {ScanDamage::BitFlip, 4},        {ScanDamage::ByteOverwrite, 6},  {ScanDamage::ByteOverwrite, 12},
@@ -353,7 +372,7 @@ void JpegPictureVerdictTest::damagedScanDataIsNeverListedPoor_data()
     for (const auto& damage : damages) {
         QTest::addRow("%s, seed %u", damage.first == ScanDamage::BitFlip ? "bit flipped" : "byte overwritten",
                       damage.second)
-            << photo << fixture::withScanDamage(photo, damage.first, damage.second) << false << false;
+            << photo << scanDamage(damage.first, damage.second) << false << false;
     }
     // Breaks of every kind a damaged stretch leaves in camera-like photos
     // (plain, optimised tables, 4:2:2), each listed below 30 dB once.
@@ -410,11 +429,11 @@ void JpegPictureVerdictTest::damagedScanDataIsNeverListedPoor_data()
         {"grainy, an MCU made up in the first row, optimised tables", small, 5, optimised, ScanDamage::ByteOverwrite,
          4023, 6, 125353}};
     for (const Break& b : breaks) {
-        QImage picture = fixture::photoPicture(b.size.width(), b.size.height(), b.picture);
-        if (b.grain > 0)
-            picture = fixture::withGrain(picture, b.grain, b.grainSeed);
-        const QByteArray camera = fixture::cjpegJpeg(picture, b.encoder);
-        QTest::addRow("%s", b.kind) << camera << fixture::withScanDamage(camera, b.damage, b.seed)
+        const auto picture = [b] {
+            const QImage drawn = fixture::photoPicture(b.size.width(), b.size.height(), b.picture);
+            return b.grain > 0 ? fixture::withGrain(drawn, b.grain, b.grainSeed) : drawn;
+        };
+        QTest::addRow("%s", b.kind) << cjpegOfPicture(picture, b.encoder) << scanDamage(b.damage, b.seed)
                                     << QByteArray(b.kind).contains("silent") << (b.kind == listedPoor);
     }
 }
@@ -425,10 +444,13 @@ void JpegPictureVerdictTest::damagedScanDataIsNeverListedPoor_data()
 // names it silent.
 void JpegPictureVerdictTest::damagedScanDataIsNeverListedPoor()
 {
-    QFETCH(QByteArray, intact);
-    QFETCH(QByteArray, input);
+    QFETCH(RowFile, photo);
+    QFETCH(RowDamage, damage);
     QFETCH(bool, silent);
     QFETCH(bool, isListed);
+    const QByteArray intact = photo();
+    QVERIFY2(!intact.isEmpty(), "cjpeg wrote nothing");
+    const QByteArray input = damage(intact);
     QVERIFY2(decode(input) != decode(intact), "the damage left the picture as it was");
     const QString damaged = putFile(m_inputs, "damaged.jpg", input);
     BoundedDecoder decoder(damaged);
