@@ -80,8 +80,9 @@ qint64 timeDecode(const QString& path)
     return timer.nsecsElapsed();
 }
 
-// Full-size decode to RGB with the library's default settings.
-qint64 timePlainDecode(const QString& path)
+// The time of one plain library read of the file, with `read` between its
+// header and its end.
+qint64 timePlainRead(const QString& path, const std::function<void(jpeg_decompress_struct&)>& read)
 {
     QElapsedTimer timer;
     timer.start();
@@ -92,16 +93,33 @@ qint64 timePlainDecode(const QString& path)
     jpeg_create_decompress(&cinfo);
     jpeg_stdio_src(&cinfo, file);
     jpeg_read_header(&cinfo, TRUE);
-    cinfo.out_color_space = JCS_RGB;
-    jpeg_start_decompress(&cinfo);
-    std::vector<JSAMPLE> row(std::size_t(cinfo.output_width) * std::size_t(cinfo.output_components));
-    JSAMPROW rows[1] = {row.data()};
-    while (cinfo.output_scanline < cinfo.output_height)
-        jpeg_read_scanlines(&cinfo, rows, 1);
+    read(cinfo);
     jpeg_finish_decompress(&cinfo);
     jpeg_destroy_decompress(&cinfo);
     std::fclose(file);
     return timer.nsecsElapsed();
+}
+
+// Full-size decode to RGB with the library's default settings.
+qint64 timePlainDecode(const QString& path)
+{
+    return timePlainRead(path, [](jpeg_decompress_struct& cinfo) {
+        cinfo.out_color_space = JCS_RGB;
+        jpeg_start_decompress(&cinfo);
+        std::vector<JSAMPLE> row(std::size_t(cinfo.output_width) * std::size_t(cinfo.output_components));
+        JSAMPROW rows[1] = {row.data()};
+        while (cinfo.output_scanline < cinfo.output_height)
+            jpeg_read_scanlines(&cinfo, rows, 1);
+    });
+}
+
+// The time of one plain library read of the file's coefficients into new
+// memory, as the quantization tables' mend reads them: on a machine whose
+// first write to new memory is slow (a virtual machine may take 5 ms per
+// megabyte) that memory, not the decode, dominates.
+qint64 timePlainCoefficientRead(const QString& path)
+{
+    return timePlainRead(path, [](jpeg_decompress_struct& cinfo) { jpeg_read_coefficients(&cinfo); });
 }
 
 // The file with 16 of the 64 values of its first quantization table
@@ -283,11 +301,13 @@ int main(int argc, char** argv)
     qint64 plain = std::numeric_limits<qint64>::max();
     qint64 repair = std::numeric_limits<qint64>::max();
     qint64 damagedRepair = std::numeric_limits<qint64>::max();
+    qint64 coefficientRead = std::numeric_limits<qint64>::max();
     for (int run = 0; run < kRuns; ++run) {
         decode = std::min(decode, timeDecode(input));
         plain = std::min(plain, timePlainDecode(input));
         repair = std::min(repair, timeRepair(input, workFolder, 2));
         damagedRepair = std::min(damagedRepair, timeRepair(damaged, workFolder, 2));
+        coefficientRead = std::min(coefficientRead, timePlainCoefficientRead(damaged));
         for (Coding& coding : codings) {
             coding.plain = std::min(coding.plain, timePlainDecode(coding.path));
             coding.repair = std::min(coding.repair, timeRepair(coding.path, workFolder, 1));
@@ -311,6 +331,9 @@ int main(int argc, char** argv)
     std::printf("RepairFile, damaged DQT: %.1f ms\n", damagedRepair / 1e6);
     std::printf("ratio RepairFile damaged DQT / plain library decode: %.2f (target at most 3.00)\n",
                 double(damagedRepair) / double(plain));
+    std::printf("one plain library read of its coefficients: %.1f ms\n", coefficientRead / 1e6);
+    std::printf("ratio RepairFile damaged DQT / plain library read of the coefficients: %.2f\n",
+                double(damagedRepair) / double(coefficientRead));
     std::printf("decode check of a %lld-byte file declaring 64250 x 64250: %s in %.3f ms, "
                 "peak memory %s before, %s after\n",
                 static_cast<long long>(QFileInfo(oversized).size()),

@@ -8,6 +8,7 @@
 
 #include <csignal>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -40,9 +41,17 @@ VirtualDisplay::VirtualDisplay(unsigned dpi, QSize size)
     const QByteArray fd = QByteArray::number(channel[1]);
     const QByteArray dpiText = QByteArray::number(dpi);
     const QByteArray screen = QByteArray::number(size.width()) + 'x' + QByteArray::number(size.height()) + "x24";
+    const pid_t test = getpid();
     m_server = fork();
     if (m_server == 0) {
         close(channel[0]);
+        // The server ends with the test process however that ends: a
+        // program that exits without unwinding (Qt Test's -datatags) or a
+        // test killed at its time limit leaves no server behind holding
+        // the output that CTest waits on.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (getppid() != test)
+            _exit(0);
         execlp("Xvfb", "Xvfb", "-displayfd", fd.constData(), "-dpi", dpiText.constData(), "-screen", "0",
                screen.constData(), "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
         _exit(127);
