@@ -316,14 +316,16 @@ void UpdateDownloadTest::userStopsTheDownload_data()
 }
 
 // A trickling installer: while it arrives the window works, and the user
-// stops it; the file goes, nothing runs and the program stays.
+// stops it; the file goes, nothing runs and the program stays. The file
+// shows its first bytes once the download's write buffer (16 KB) fills, in
+// a fifth of a second at this rate; the whole installer would take fifty.
 void UpdateDownloadTest::userStopsTheDownload()
 {
     QFETCH(QString, way);
-    const QByteArray installer = installerBytes(400000);
+    const QByteArray installer = installerBytes(4000000);
     m_server->serve(QStringLiteral("Pictavo.exe"), installer);
-    m_server->throttle(100, 50);
-    writeSettings(m_server->baseUrl(), 400000);
+    m_server->throttle(4096, 50);
+    writeSettings(m_server->baseUrl(), 4000000);
     offerInstallerDigest(sha256(installer));
 
     ModalRecorder recorder;
