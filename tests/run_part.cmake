@@ -2,10 +2,12 @@
 # -datatags option lists (a function without data is one row), in their
 # order, cut into PARTS runs of nearly equal length; this script runs run
 # number PART (1 to PARTS). Rows next to each other share the most fixtures,
-# which the program makes once for all the rows it runs. A function whose
-# rows all fall in the run is named alone: Qt Test makes a function's data
-# table anew for every row it is given by name.
-#   cmake -DPROGRAM=path -DPART=n -DPARTS=m -P run_part.cmake
+# which the program makes once for all the rows it runs. With SPREAD set,
+# the run takes every PARTS-th row instead, from row PART - 1 on, for a
+# program whose costly rows stand together and share nothing. A function
+# whose rows all fall in the run is named alone: Qt Test makes a function's
+# data table anew for every row it is given by name.
+#   cmake -DPROGRAM=path -DPART=n -DPARTS=m [-DSPREAD=ON] -P run_part.cmake
 execute_process(COMMAND ${PROGRAM} -datatags OUTPUT_VARIABLE listing RESULT_VARIABLE listed)
 if(NOT listed EQUAL 0)
     message(FATAL_ERROR "${PROGRAM} -datatags did not list its rows: ${listed}")
@@ -26,13 +28,27 @@ foreach(line IN LISTS lines)
     endif()
 endforeach()
 list(LENGTH rows count)
-math(EXPR first "(${PART} - 1) * ${count} / ${PARTS}")
-math(EXPR length "${PART} * ${count} / ${PARTS} - ${first}")
-if(length LESS 1)
+if(SPREAD)
+    math(EXPR first "${PART} - 1")
+    set(inPart)
+    if(first LESS count)
+        math(EXPR last "${count} - 1")
+        foreach(index RANGE ${first} ${last} ${PARTS})
+            list(GET rows ${index} row)
+            list(APPEND inPart "${row}")
+        endforeach()
+    endif()
+    set(described "every ${PARTS}th row from row ${first}")
+else()
+    math(EXPR first "(${PART} - 1) * ${count} / ${PARTS}")
+    math(EXPR length "${PART} * ${count} / ${PARTS} - ${first}")
+    list(SUBLIST rows ${first} ${length} inPart)
+    math(EXPR last "${first} + ${length} - 1")
+    set(described "rows ${first} to ${last}")
+endif()
+if(NOT inPart)
     message(FATAL_ERROR "part ${PART} of ${PARTS} of ${PROGRAM} holds none of its ${count} rows")
 endif()
-list(SUBLIST rows ${first} ${length} inPart)
-math(EXPR last "${first} + ${length} - 1")
 
 # How many rows each function has, in all and in the run.
 foreach(row IN LISTS rows)
@@ -56,5 +72,5 @@ endforeach()
 
 execute_process(COMMAND ${PROGRAM} ${chosen} RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
-    message(FATAL_ERROR "${PROGRAM}, rows ${first} to ${last} of ${count} (from 0), failed: ${result}")
+    message(FATAL_ERROR "${PROGRAM}, ${described} of ${count} (from 0), failed: ${result}")
 endif()
