@@ -28,15 +28,25 @@ QByteArray hex(const char* text)
     return QByteArray::fromHex(text);
 }
 
+// A file's bytes followed by zeros, as a search reads past its end.
+struct PaddedFile {
+    explicit PaddedFile(const QByteArray& file)
+        : bytes(file + QByteArray(RawInput::kMaxPatternLength, '\0')), size(quint64(file.size()))
+    {
+    }
+
+    const QByteArray bytes;
+    const quint64 size;
+};
+
 // Byte-by-byte: the first p in [from, min(to, size)) where a pattern begins,
 // bytes past the end reading as zero; -1 when there is none.
-qint64 expectedFind(const QByteArray& file, quint64 from, quint64 to, const BytePatterns& patterns)
+qint64 expectedFind(const PaddedFile& file, quint64 from, quint64 to, const BytePatterns& patterns)
 {
-    const QByteArray padded = file + QByteArray(RawInput::kMaxPatternLength, '\0');
-    const quint64 last = std::min<quint64>(to, quint64(file.size()));
+    const quint64 last = std::min<quint64>(to, file.size);
     for (quint64 p = from; p < last; ++p) {
         for (const QByteArray& pattern : patterns) {
-            if (std::memcmp(padded.constData() + p, pattern.constData(), std::size_t(pattern.size())) == 0)
+            if (std::memcmp(file.bytes.constData() + p, pattern.constData(), std::size_t(pattern.size())) == 0)
                 return qint64(p);
         }
     }
@@ -97,8 +107,9 @@ void RawInputFindTest::searchSequence()
         {hex("FFD8FFDB"), hex("FFD8FFC4")}, {hex("FFD8FFE1")}, {hex("FFD8")}, {hex("FFD9")},
         {hex("49492A00"), hex("4D4D002A")}, {hex("FF")}, {hex("FFD8FFDBFFD9")},
     };
+    const PaddedFile padded(file);
     std::mt19937 random(5);
-    const quint64 size = quint64(file.size());
+    const quint64 size = padded.size;
     for (int i = 0; i < 300; ++i) {
         const BytePatterns& patterns = searches[int(random() % unsigned(searches.size()))];
         const quint64 from = random() % 4 == 0 ? 0 : random() % (size + 8);
@@ -106,14 +117,14 @@ void RawInputFindTest::searchSequence()
         const qint64 found = input.find(from, to, patterns, StopPolling::Poll);
         const QByteArray what = "search " + QByteArray::number(i) + " from " + QByteArray::number(from)
             + " to " + QByteArray::number(to) + " for " + patterns.first().toHex();
-        QVERIFY2(found == expectedFind(file, from, to, patterns), what.constData());
+        QVERIFY2(found == expectedFind(padded, from, to, patterns), what.constData());
     }
     // Walks from each find to the next, as the marker scans do.
     for (const BytePatterns& patterns : searches) {
-        qint64 expected = expectedFind(file, 0, size, patterns);
+        qint64 expected = expectedFind(padded, 0, size, patterns);
         for (int step = 0; step < 40 && expected >= 0; ++step) {
             const quint64 from = quint64(expected) + 1;
-            expected = expectedFind(file, from, size, patterns);
+            expected = expectedFind(padded, from, size, patterns);
             QCOMPARE(input.find(from, patterns, StopPolling::Poll), expected);
         }
     }
