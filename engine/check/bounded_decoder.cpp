@@ -157,12 +157,16 @@ void countWarning(j_common_ptr cinfo, int level)
 }
 
 // Every 8 x 8 block of the first component costs at least one bit of
-// entropy-coded data, in any scan order.
+// Huffman-coded data, in any scan order. Arithmetic coding codes a flat
+// block in a fraction of a bit (a drawn 900 x 506 pattern in 255 bytes), so
+// such a frame of up to kAlwaysDecodedPixels is decoded whatever its size.
 bool frameFits(const jpeg_decompress_struct& cinfo, qint64 fileSize)
 {
     const qint64 pixels = qint64(cinfo.image_width) * qint64(cinfo.image_height);
     if (pixels <= 0 || pixels > kMaxDecodedPixels)
         return false;
+    if (cinfo.arith_code && pixels <= kAlwaysDecodedPixels)
+        return true;
     const jpeg_component_info& first = cinfo.comp_info[0];
     const qint64 blocks = qint64(first.width_in_blocks) * qint64(first.height_in_blocks);
     return blocks / 8 <= fileSize;

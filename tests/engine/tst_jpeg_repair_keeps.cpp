@@ -119,6 +119,12 @@ void JpegRepairKeepsTest::frameKindsAreWrittenAsTheyAre_data()
         << fixture::cjpegJpeg(picture, {"-arithmetic", "-restart", "2"}) << 0xC9;
     QTest::newRow("extended sequential, 16-bit tables")
         << fixture::extendedSequentialJpeg(320, 240) << 0xC1;
+    // Arithmetic coding codes a flat block in a fraction of a bit.
+    QImage flat(1024, 768, QImage::Format_RGB32);
+    flat.fill(qRgb(90, 140, 200));
+    const QByteArray flatJpeg = fixture::cjpegJpeg(flat, {"-arithmetic"});
+    QVERIFY2(!flatJpeg.isEmpty() && flatJpeg.size() < 128 * 96 / 8, "the flat picture takes fewer bytes than 8 blocks each");
+    QTest::newRow("arithmetic coded, flat: fewer bytes than blocks") << flatJpeg << 0xC9;
 }
 
 // A healthy photo of each kind passes the order check and comes out with

@@ -187,9 +187,6 @@ void RealPhotosTest::healthyPhotosComeOutIdentical()
 
     const QString listed = listedPhoto(file);
 
-    // A drawn pattern of 900 x 506 pixels in 3 kB, arithmetic-coded, is
-    // refused by the check: a known fault, not yet mended.
-    QEXPECT_FAIL("kodi-data__pattern0_arithmetic", "an arithmetic-coded pattern of 3 kB is refused", Abort);
     QVERIFY2(!listed.isEmpty(), "the photo was not listed");
     QCOMPARE(decodeFile(listed), input);
     // Every APP and COM segment but the MPF index, whose offsets name
