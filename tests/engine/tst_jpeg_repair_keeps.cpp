@@ -123,7 +123,8 @@ void JpegRepairKeepsTest::frameKindsAreWrittenAsTheyAre_data()
     QImage flat(1024, 768, QImage::Format_RGB32);
     flat.fill(qRgb(90, 140, 200));
     const QByteArray flatJpeg = fixture::cjpegJpeg(flat, {"-arithmetic"});
-    QVERIFY2(!flatJpeg.isEmpty() && flatJpeg.size() < 128 * 96 / 8, "the flat picture takes fewer bytes than 8 blocks each");
+    const int lumaBlocks = (flat.width() / 8) * (flat.height() / 8);
+    QVERIFY2(!flatJpeg.isEmpty() && flatJpeg.size() < lumaBlocks / 8, "the flat picture takes fewer bytes than 8 blocks each");
     QTest::newRow("arithmetic coded, flat: fewer bytes than blocks") << flatJpeg << 0xC9;
 }
 
