@@ -17,6 +17,12 @@ constexpr int kFewestOutside = 4;
 // leave a handful, which a small shift of one component brings back when
 // nothing else lies near the cube's other side.
 constexpr double kLeastOutsideShare = 0.01;
+// The share of the MCUs from the first outside the cube on that, lying
+// outside it, shows colours no encoder wrote, whatever moved them: a
+// camera's own colours beyond the cube are its most saturated few, while
+// data read out of step (a component's levels moved, or taken for
+// another's) carry a large part of the picture out of it.
+constexpr double kDepartedShare = 0.25;
 // The largest shift looked for, in sample levels: half the range.
 constexpr int kLargestShift = 128;
 
@@ -99,6 +105,8 @@ bool colourShiftInCodingOrder(const std::vector<ComponentLevels>& ycbcr)
     const auto count = std::count_if(first, means.end(), outside);
     if (count < kFewestOutside || double(count) < kLeastOutsideShare * double(means.end() - first))
         return false;
+    if (double(count) >= kDepartedShare * double(means.end() - first))
+        return true;
     const std::size_t from = std::size_t(first - means.begin());
     for (std::size_t k = 0; k < 3; ++k) {
         for (int shift = -kLargestShift; shift <= kLargestShift; ++shift) {

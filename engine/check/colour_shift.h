@@ -13,6 +13,9 @@
 // MCUs from some MCU on leave the cube, and the MCUs from the first one
 // outside on all come back into it when one component's levels are moved
 // back by one step. A photo whose own colours stray outside the cube (as
-// some cameras' do) strays in places no single step explains. Only the
+// some cameras' do) strays in places no single step explains. So does data
+// read out of step with its components' levels moved at once or taken for
+// one another, but that carries a quarter or more of the MCUs from the
+// first outside on out of the cube, which no camera's colours do. Only the
 // levels and the frame's grid count, never the coding.
 bool colourShiftInCodingOrder(const std::vector<ComponentLevels>& ycbcr);

@@ -109,7 +109,8 @@ bool evidenceAllows(const ScanEvidence& evidence, const McuBorders& borders)
 }
 
 // Whether the levels the walk read of a YCbCr frame show a DC value changed
-// within its code by the colours of its MCUs (see colourShiftInCodingOrder),
+// within its code, or colours no encoder wrote, by the colours of its MCUs
+// (see colourShiftInCodingOrder),
 // whatever else the data explain or leave unexplained.
 bool coloursShifted(const ScanEvidence& evidence, const BoundedDecoder& decoder)
 {

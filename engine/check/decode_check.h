@@ -17,7 +17,7 @@ enum class DataEnd {
 // the picture, the rest read intact; data read intact fail only when their
 // picture breaks inside a row of MCUs (see breaksInsideRows) or the colours
 // of their MCUs, or the block levels of a greyscale frame, show a DC value
-// changed within its code (see colourShiftInCodingOrder,
+// changed within its code or colours no encoder wrote (see colourShiftInCodingOrder,
 // greyLevelsShiftInCodingOrder). Frames the walk does not read (lossless,
 // hierarchical, or arithmetic-coded ones too large for its memory), and
 // data whose decoder reported what the walk does not explain (bytes beyond

@@ -9,6 +9,13 @@
 #include <QDir>
 #include <QTest>
 
+#include <array>
+#include <functional>
+
+// A change of a photo's block levels, as damage or a camera leaves them.
+using LevelsChange = std::function<std::vector<ComponentLevels>(const std::vector<ComponentLevels>&)>;
+Q_DECLARE_METATYPE(LevelsChange)
+
 namespace {
 
 std::vector<ComponentLevels> levelsOf(const QByteArray& jpeg)
@@ -37,24 +44,47 @@ std::vector<ComponentLevels> shifted(std::vector<ComponentLevels> ycbcr, int com
     return ycbcr;
 }
 
+// Every block of MCU `mcu` given the colour `levels` (Y, Cb, Cr, each less
+// 128).
+void paintMcu(std::vector<ComponentLevels>& ycbcr, int mcu, const std::array<int, 3>& levels)
+{
+    for (std::size_t k = 0; k < ycbcr.size(); ++k) {
+        ComponentLevels& c = ycbcr[k];
+        const int row = mcu / c.cellsWide;
+        const int column = mcu % c.cellsWide;
+        for (int y = 0; y < c.cellHeight; ++y) {
+            for (int x = 0; x < c.cellWidth; ++x)
+                c.levels[std::size_t((row * c.cellHeight + y) * c.blocksWide() + column * c.cellWidth + x)] =
+                    8 * levels[k];
+        }
+    }
+}
+
 // Five MCUs from the middle on, a tenth of the way apart, made a white a
 // little brighter than the cube allows (24 levels of luma past it), as a
 // camera's own saturated highlights can lie, and their colour neutral.
 std::vector<ComponentLevels> withStrayHighlights(std::vector<ComponentLevels> ycbcr)
 {
-    for (int i = 0; i < 5; ++i) {
-        const double share = 0.5 + 0.1 * i;
-        for (std::size_t k = 0; k < ycbcr.size(); ++k) {
-            ComponentLevels& c = ycbcr[k];
-            const int mcu = int(share * c.cellsWide * c.cellsHigh);
-            const int row = mcu / c.cellsWide;
-            const int column = mcu % c.cellsWide;
-            for (int y = 0; y < c.cellHeight; ++y) {
-                for (int x = 0; x < c.cellWidth; ++x)
-                    c.levels[std::size_t((row * c.cellHeight + y) * c.blocksWide() + column * c.cellWidth + x)] =
-                        k == 0 ? 8 * (127 + 24) : 0;
-            }
-        }
+    const ComponentLevels& luma = ycbcr.front();
+    for (int i = 0; i < 5; ++i)
+        paintMcu(ycbcr, int((0.5 + 0.1 * i) * luma.cellsWide * luma.cellsHigh), {127 + 24, 0, 0});
+    return ycbcr;
+}
+
+// A saturated object of the camera's own from the middle on: a tenth of the
+// MCUs after it, in a block of rows, coloured by turns a red brighter than
+// the cube allows and a yellow with less than no blue (20 levels past it
+// each, on sides no one component's step brings back together), as a
+// camera whose colours reach beyond the cube shows a flower.
+std::vector<ComponentLevels> withSaturatedObject(std::vector<ComponentLevels> ycbcr)
+{
+    const ComponentLevels& luma = ycbcr.front();
+    const int mcus = luma.cellsWide * luma.cellsHigh;
+    const int first = mcus / 2;
+    const int width = luma.cellsWide / 2;
+    for (int i = 0; i < (mcus - first) / 10; ++i) {
+        const int mcu = first + i / width * luma.cellsWide + i % width;
+        paintMcu(ycbcr, mcu, i % 2 == 0 ? std::array<int, 3>{-28, -20, 125} : std::array<int, 3>{-28, -68, 0});
     }
     return ycbcr;
 }
@@ -67,6 +97,8 @@ private slots:
     void shiftsShowInTheColours_data();
     void shiftsShowInTheColours();
     void strayHighlightsAreNoShift();
+    void coloursNoEncoderWroteShow_data();
+    void coloursNoEncoderWroteShow();
 };
 
 void ColourShiftTest::shiftsShowInTheColours_data()
@@ -117,6 +149,40 @@ void ColourShiftTest::strayHighlightsAreNoShift()
     QCOMPARE(written.size(), std::size_t(3));
 
     QVERIFY(!colourShiftInCodingOrder(withStrayHighlights(written)));
+}
+
+void ColourShiftTest::coloursNoEncoderWroteShow_data()
+{
+    QTest::addColumn<LevelsChange>("change");
+    QTest::addColumn<bool>("isDamage");
+
+    using Levels = std::vector<ComponentLevels>;
+    // Codes that fall out of step and back in can move every component's
+    // DC value at once, by different amounts: no single component's step
+    // brings the colours back.
+    QTest::newRow("every component moved from a third on")
+        << LevelsChange([](const Levels& l) {
+               return shifted(shifted(shifted(l, 0, 0.33, 35), 1, 0.33, -17), 2, 0.33, 38);
+           })
+        << true;
+    QTest::newRow("a camera's saturated object past the cube in a tenth of the MCUs after it")
+        << LevelsChange(withSaturatedObject) << false;
+}
+
+// Colours past the cube in a large part of the picture from some MCU on
+// are damage, whatever moved them; a camera's own saturated colours lie
+// past it in a smaller part.
+void ColourShiftTest::coloursNoEncoderWroteShow()
+{
+    using Levels = std::vector<ComponentLevels>;
+    QFETCH(LevelsChange, change);
+    QFETCH(bool, isDamage);
+    const Levels written =
+        levelsOf(fixture::cjpegJpeg(fixture::photoPicture(480, 360, 11), {"-quality", "90", "-sample", "1x1"}));
+    QCOMPARE(written.size(), std::size_t(3));
+    QVERIFY2(!colourShiftInCodingOrder(written), "the photo as written shows no damage");
+
+    QCOMPARE(colourShiftInCodingOrder(change(written)), isDamage);
 }
 
 QTEST_MAIN(ColourShiftTest)

@@ -464,9 +464,8 @@ void JpegPictureVerdictTest::damagedScanDataIsNeverListedPoor()
 
     // Garbled codes that fall back in step move the DC values without
     // keeping any code's size, which the moved remainder asks of a move:
-    // these are listed (at 25, 14 and 29 dB), a known fault not yet mended.
+    // these are listed (at 25 and 29 dB), a known fault not yet mended.
     for (const char* open : {"silent, a row changed in level after the row above ended",
-                             "silent, a row changed in level, the rest flat in a colour",
                              "silent, a break in the first row, optimised tables"})
         QEXPECT_FAIL(open, "garbled codes back in step move the levels without keeping a code's size", Abort);
     QCOMPARE(!output.isNull(), isListed);
