@@ -108,10 +108,10 @@ bool evidenceAllows(const ScanEvidence& evidence, const McuBorders& borders)
     return !breaksInsideRows(borders);
 }
 
-// Whether the levels the walk read of a YCbCr frame show a DC value changed
-// within its code, or colours no encoder wrote, by the colours of its MCUs
-// (see colourShiftInCodingOrder),
-// whatever else the data explain or leave unexplained.
+// Whether the colours of the MCUs the walk read of a YCbCr frame show a DC
+// value changed within its code, or colours no encoder wrote (see
+// colourShiftInCodingOrder), whatever else the data explain or leave
+// unexplained.
 bool coloursShifted(const ScanEvidence& evidence, const BoundedDecoder& decoder)
 {
     return evidence.walked && !evidence.damaged && decoder.info().jpeg_color_space == JCS_YCbCr

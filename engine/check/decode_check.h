@@ -17,12 +17,13 @@ enum class DataEnd {
 // the picture, the rest read intact; data read intact fail only when their
 // picture breaks inside a row of MCUs (see breaksInsideRows) or the colours
 // of their MCUs, or the block levels of a greyscale frame, show a DC value
-// changed within its code or colours no encoder wrote (see colourShiftInCodingOrder,
-// greyLevelsShiftInCodingOrder). Frames the walk does not read (lossless,
-// hierarchical, or arithmetic-coded ones too large for its memory), and
-// data whose decoder reported what the walk does not explain (bytes beyond
-// the frame's MCUs, or bytes an arithmetic decoder left), are judged by the
-// decoder's evidence and the picture, as follows. Data that runs out of an
+// changed within its code or colours no encoder wrote (see
+// colourShiftInCodingOrder, greyLevelsShiftInCodingOrder). Frames the
+// walk does not read (lossless, hierarchical, or arithmetic-coded ones too
+// large for its memory), and data whose decoder reported what the walk
+// does not explain (bytes beyond the frame's MCUs, or bytes an arithmetic
+// decoder left), are judged by the decoder's evidence and the picture, as
+// follows. Data that runs out of an
 // image whose source was complete fails it; zero bytes before the end
 // marker are no damage; a progressive image with other damage reported
 // fails, its damaged scan touching every block; a sequential one fails when
