@@ -5,6 +5,7 @@
 #include "dialog_driver.h"
 #include "engine/run/global_state.h"
 #include "exif_fixture.h"
+#include "heic/heic_state.h"
 #include "heic_fixture.h"
 #include "heic_photo.h"
 #include "jpeg_fixture.h"
@@ -68,6 +69,9 @@ QByteArray sampleJpeg()
 // What the dialogs of one sample repair showed.
 struct DialogTrace {
     QString introText;
+    // Whether the intro dialog's own slice count matched a HEIC layout, read
+    // before the dialog is answered: a sample run starts its check afresh.
+    bool heicLayoutFlagged = false;
     bool sampleDialogShown = false;
 };
 
@@ -78,6 +82,7 @@ void answerSampleDialogs(DialogTrace& trace, const QString& samplePath, bool app
     whenModalOf<AdvancedRepairDlg>([&trace, samplePath, applyToAll](AdvancedRepairDlg* intro) {
         QVERIFY(intro);
         trace.introText = intro->label->text();
+        trace.heicLayoutFlagged = anyHeicLayoutFlag();
         whenModalOf<ReferenceFileDlg>([&trace, samplePath, applyToAll](ReferenceFileDlg* sample) {
             QVERIFY(sample);
             trace.sampleDialogShown = true;
@@ -417,11 +422,6 @@ void SampleRepairTest::heicSampleRun()
     auto window = makeWindow();
     runAndFailAll(*window, files.inputs.path(), {"IMG_1.HEIC"});
 
-    bool layoutFlagged = false;
-    whenModalOf<AdvancedRepairDlg>([&layoutFlagged](AdvancedRepairDlg*) {
-        for (qint32 flag : g_state.heicLayoutFlags)
-            layoutFlagged = layoutFlagged || flag != 0;
-    });
     DialogTrace trace;
     answerSampleDialogs(trace, samplePath, false);
     RunWatch watch(*window);
@@ -429,7 +429,7 @@ void SampleRepairTest::heicSampleRun()
 
     QVERIFY2(trace.introText.contains(layoutText), qPrintable(trace.introText));
     QVERIFY(trace.introText.startsWith("Advance Repair\n\nUse this option to repair severely damaged HEIC image."));
-    QCOMPARE(layoutFlagged, repaired);
+    QCOMPARE(trace.heicLayoutFlagged, repaired);
     QCOMPARE(watch.completed.count(), 1);
     QCOMPARE(watch.closer.titles, QStringList({repaired ? "Repair Complete" : "Repair Failed"}));
     QTreeWidgetItem* row = window->m_repairTree->topLevelItem(0);
