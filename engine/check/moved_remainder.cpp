@@ -64,6 +64,11 @@ constexpr double kBackgroundShare = 0.3;
 constexpr float kRowTexture = 0.4f;
 constexpr float kRowTextureFactor = 3;
 constexpr double kRowCorrelation = 0.3;
+// The share of a move the blocks' own levels must show across the contour,
+// beyond their slope there: a move shifts every block after the break
+// whole, while a fine screen of the picture (lines a few rows apart) steps
+// at the blocks' borders and leaves the blocks' means in line.
+constexpr float kLevelsShowMoveShare = 0.5f;
 // The contour steps looked at, at most, for each block of the frame: a
 // crafted picture cannot make the look take longer.
 constexpr qint64 kWorkPerBlock = 64;
@@ -284,6 +289,43 @@ bool mostlyOneWay(const Borders& b, int row, const SignCounts& above, const Sign
     return false;
 }
 
+// The step of the blocks' mean levels in column `x` from block row y - 1
+// to y, beyond the slope of the rows on either side of it.
+float levelStepBeyondSlope(const ComponentLevels& c, int y, int x)
+{
+    // A block's DC value is eight times its mean level.
+    const auto mean = [&](int row) { return float(c.at(x, row)) / 8; };
+    float slope = 0;
+    int sides = 0;
+    if (y >= 2) {
+        slope += mean(y - 1) - mean(y - 2);
+        ++sides;
+    }
+    if (y + 1 < c.blocksHigh()) {
+        slope += mean(y + 1) - mean(y);
+        ++sides;
+    }
+    const float step = mean(y) - mean(y - 1);
+    return sides > 0 ? step - slope / float(sides) : step;
+}
+
+// Whether the blocks' mean levels along the contour of the break move by
+// `move` too, of its sign and at least kLevelsShowMoveShare of it.
+bool levelsShowMove(const ComponentLevels& c, const Break& at, float move)
+{
+    const int upper = at.row * c.cellHeight;
+    const int split = at.column * c.cellWidth;
+    std::vector<float> steps;
+    if (at.row != 0) {
+        for (int x = split; x < c.blocksWide(); ++x)
+            steps.push_back(levelStepBeyondSlope(c, upper, x));
+    }
+    for (int x = 0; x < split; ++x)
+        steps.push_back(levelStepBeyondSlope(c, upper + c.cellHeight, x));
+    const float shown = median(steps);
+    return (shown > 0) == (move > 0) && std::fabs(shown) >= kLevelsShowMoveShare * std::fabs(move);
+}
+
 // Whether the two parts of the contour, the first `upperCount` steps and
 // the rest, move alike, as one error moves them both.
 bool partsAlike(const std::vector<float>& contour, int upperCount, float move)
@@ -321,7 +363,7 @@ float moveAt(const Borders& b, const Break& at, std::vector<float>& contour)
     for (float& step : work)
         step = std::fabs(step - move);
     const float spread = median(work);
-    if (spread > kSpreadToTexture * at.texture + kSpreadLevels)
+    if (spread > kSpreadToTexture * at.texture + kSpreadLevels || !levelsShowMove(c, at, move))
         return 0;
     // A break near a row's end, or in the first row, shows along one border
     // row alone; further in, along both parts alike.

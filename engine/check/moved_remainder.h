@@ -5,33 +5,33 @@
 #include <vector>
 
 // Whether the levels the walk read show a DC value changed within its code,
-// which the decoder reads in step: every block of one component from some
-// MCU on is moved by one level. When that MCU lies inside a row of MCUs,
-// the moved blocks meet the blocks before them along the top of the rest of
-// that row and the top of the next row up to it, and the picture steps
-// along that whole contour by the same amount, of one sign, beyond its own
-// slope there (see BlockEdges), on both its parts alike, while the borders
-// around it keep the picture's texture. From a row's start (or its last
-// MCU) the contour is one border row, which an edge of the content along it
-// makes too: there the picture must also go on across it, with like texture
-// on both sides and its edges crossing both. So it is from inside the first
-// row, whose moved MCUs have the picture's edge above them: the contour is
-// the top of the next row up to the break, over a few MCUs at least. It
-// counts only where the move would take the picture far from what was
-// coded, alone or with the moves of the other components from the same MCU
-// (garbled codes that stay in step can change every component's DC value
-// at once), and not where the flat blocks after it take the levels of a drawn
-// picture's palette before it unmoved, as its panels do. Nor where no
-// change within a code explains it: the move must reach past the contour
-// before the next restart, and a block at the break must hold a coded DC
-// difference that the move keeps within the size of its code, which a
-// straight edge of the picture along a row of blocks, with the blocks
-// before and after the break on one side of it, does not. Nor where the
-// blocks the move reached, from a row of MCUs after the break on, less the
-// move, would lie past the range of the samples: no encoder wrote such a
-// picture, so the step is the picture's own. A contour of
-// fewer than 48 block borders is not judged: its median and signs are as
-// often a drawn edge's. A component
-// coded in scans of its own is judged in the order of its own blocks, as
-// its data move.
+// which the decoder reads in step: every block of one component from some MCU
+// on is moved by one level. When that MCU lies inside a row of MCUs, the moved
+// blocks meet the blocks before them along the top of the rest of that row and
+// the top of the next row up to it, and the picture steps along that whole
+// contour by the same amount, of one sign, beyond its own slope there (see
+// BlockEdges), on both its parts alike, while the borders around it keep the
+// picture's texture. From a row's start (or its last MCU) the contour is one
+// border row, which an edge of the content along it makes too: there the
+// picture must also go on across it, with like texture on both sides and its
+// edges crossing both. So it is from inside the first row, whose moved MCUs
+// have the picture's edge above them: the contour is the top of the next row up
+// to the break, over a few MCUs at least. It counts only where the move would
+// take the picture far from what was coded, alone or with the moves of the
+// other components from the same MCU (garbled codes that stay in step can
+// change every component's DC value at once), and only where the blocks' means
+// move with the contour, as whole blocks move: the lines of a fine screen over
+// the picture step at the blocks' borders and leave their means in line. Not
+// where the flat blocks after it take the levels of a drawn picture's palette
+// before it unmoved, as its panels do. Nor where no change within a code
+// explains it: the move must reach past the contour before the next restart,
+// and a block at the break must hold a coded DC difference that the move keeps
+// within the size of its code, which a straight edge of the picture along a row
+// of blocks, with the blocks before and after the break on one side of it, does
+// not. Nor where the blocks the move reached, from a row of MCUs after the
+// break on, less the move, would lie past the range of the samples: no encoder
+// wrote such a picture, so the step is the picture's own. A contour of fewer
+// than 48 block borders is not judged: its median and signs are as often a
+// drawn edge's. A component coded in scans of its own is judged in the order of
+// its own blocks, as its data move.
 bool remainderMoved(const std::vector<ComponentLevels>& components);

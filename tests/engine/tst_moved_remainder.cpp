@@ -76,6 +76,24 @@ void checkVerdicts(const QByteArray& jpeg, const QByteArray& written, const QStr
     QCOMPARE(imageDecodes(path, DataEnd::Complete), listed);
 }
 
+// Walks a healthy `jpeg` from a file `name` in the temporary folder: no
+// move is found (else the test fails with `mistaken`), and the repair lists
+// it pixel for pixel as it is.
+void checkListedAsItIs(const QByteArray& jpeg, const QString& name, const char* mistaken)
+{
+    const QString path = QDir::tempPath() + "/" + name;
+    const ScanEvidence evidence = walkWritten(jpeg, path);
+    QVERIFY2(evidence.walked && !evidence.damaged, "the codes are intact");
+
+    QVERIFY2(!remainderMoved(evidence.levels), mistaken);
+    repairrun::prepareWorkFolder();
+    const QString listed = repairrun::listedPhoto(path);
+    const QImage output = repairrun::decodeFile(listed);
+    repairrun::resetRun();
+    QVERIFY2(!listed.isEmpty(), "the picture was not listed");
+    QCOMPARE(output, repairrun::decode(jpeg));
+}
+
 // A drawn figure of 800 x 360 whose lower panel, 40 levels brighter, starts
 // at the top of MCU row 8 from MCU column `column` on and at the top of row
 // 9 before it (column 0: one straight edge across), with dark vertical
@@ -93,6 +111,54 @@ QImage panelsAlongBlockRows(int column, bool lines)
     return picture;
 }
 
+// `picture` under a fine screen: every `period`-th row of pixels `depth`
+// levels darker, as an edited photo's halftone effect leaves it.
+QImage screened(QImage picture, int period, int depth)
+{
+    picture = picture.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); y += period) {
+        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb p = line[x];
+            line[x] = qRgb(qMax(0, qRed(p) - depth), qMax(0, qGreen(p) - depth), qMax(0, qBlue(p) - depth));
+        }
+    }
+    return picture;
+}
+
+// The picture written by the encoder the row names.
+QByteArray encodedBy(const QString& encoder, const QImage& picture)
+{
+    if (encoder == "cjpeg 4:2:0")
+        return fixture::cjpegJpeg(picture, {"-quality", "75"});
+    if (encoder == "cjpeg 4:4:4")
+        return fixture::cjpegJpeg(picture, {"-quality", "90", "-sample", "1x1"});
+    if (encoder == "cjpeg greyscale")
+        return fixture::cjpegJpeg(picture, {"-quality", "80", "-grayscale"});
+    if (encoder == "ImageMagick")
+        return fixture::convertJpeg(picture, {"-quality", "98"});
+    if (encoder == "GraphicsMagick")
+        return fixture::graphicsMagickJpeg(picture, 60);
+    return fixture::ffmpegJpeg(picture, 31);
+}
+
+// Whether the decoded picture shows the screen: each darkened row of
+// pixels lies below the mean of the rows either side of it.
+bool showsScreen(const QImage& decoded, int period)
+{
+    const auto rowMean = [&](int y) {
+        qint64 sum = 0;
+        for (int x = 0; x < decoded.width(); ++x)
+            sum += qGray(decoded.pixel(x, y));
+        return double(sum) / decoded.width();
+    };
+    int darker = 0;
+    int rows = 0;
+    for (int y = period; y + 1 < decoded.height(); y += period, ++rows)
+        darker += rowMean(y) < (rowMean(y - 1) + rowMean(y + 1)) / 2 - 2 ? 1 : 0;
+    return darker * 10 >= rows * 9;
+}
+
 } // namespace
 
 class MovedRemainderTest : public QObject {
@@ -108,6 +174,8 @@ private slots:
     void straightEdgesAlongBlockRowsAreListed();
     void realPicturesWithStraightEdgesAreListed_data();
     void realPicturesWithStraightEdgesAreListed();
+    void finelyScreenedPicturesAreListed_data();
+    void finelyScreenedPicturesAreListed();
 };
 
 void MovedRemainderTest::movedRemainderFails_data()
@@ -323,17 +391,44 @@ void MovedRemainderTest::realPicturesWithStraightEdgesAreListed()
     const QByteArray jpeg = greyscale ? fixture::jpegtranJpeg(original, {"-grayscale"})
                                       : fixture::ffmpegJpeg(repairrun::decode(original), 31);
     QVERIFY2(!jpeg.isEmpty(), "the encoder wrote the picture");
-    const QString path = QDir::tempPath() + "/straight-edges.jpg";
-    const ScanEvidence evidence = walkWritten(jpeg, path);
-    QVERIFY2(evidence.walked && !evidence.damaged, "the codes are intact");
+    checkListedAsItIs(jpeg, "straight-edges.jpg", "the picture's edge was taken for a move");
+}
 
-    QVERIFY2(!remainderMoved(evidence.levels), "the picture's edge was taken for a move");
-    repairrun::prepareWorkFolder();
-    const QString listed = repairrun::listedPhoto(path);
-    const QImage output = repairrun::decodeFile(listed);
-    repairrun::resetRun();
-    QVERIFY2(!listed.isEmpty(), "the picture was not listed");
-    QCOMPARE(output, repairrun::decode(jpeg));
+void MovedRemainderTest::finelyScreenedPicturesAreListed_data()
+{
+    QTest::addColumn<QString>("picture"); // under ../shared/photos; empty: a photo-like picture of the fixture's
+    QTest::addColumn<int>("period");
+    QTest::addColumn<QString>("encoder");
+    for (const int period : {3, 6}) {
+        for (const char* encoder : {"cjpeg 4:2:0", "cjpeg 4:4:4"})
+            QTest::addRow("photo, a line every %d rows, %s", period, encoder) << QString() << period << encoder;
+    }
+    for (const char* encoder :
+         {"cjpeg 4:2:0", "cjpeg 4:4:4", "cjpeg greyscale", "ImageMagick", "GraphicsMagick", "ffmpeg"})
+        QTest::addRow("camera photo under a screen, %s", encoder) << "camera/exif__evil1.jpg" << 0 << encoder;
+}
+
+// A fine screen over a photo steps the picture at many a border between
+// rows of blocks, the same way along the whole row, as a move from a row's
+// start would; but the blocks' means go on smoothly across it, which a move
+// does not leave them, and the picture is listed as it is.
+void MovedRemainderTest::finelyScreenedPicturesAreListed()
+{
+    QFETCH(QString, picture);
+    QFETCH(int, period);
+    QFETCH(QString, encoder);
+    QImage source;
+    if (picture.isEmpty()) {
+        source = screened(fixture::photoPicture(kWidth, 360, 11), period, 12);
+    } else {
+        if (!checkset::photosExist())
+            QSKIP("the shared photos are not beside the project");
+        source = repairrun::decode(readFileBytes(checkset::photosFolder() + "/" + picture));
+    }
+    const QByteArray jpeg = encodedBy(encoder, source);
+    QVERIFY2(!jpeg.isEmpty(), qPrintable(encoder + " wrote the picture"));
+    QVERIFY2(period == 0 || showsScreen(repairrun::decode(jpeg), period), "the encoded picture shows its screen");
+    checkListedAsItIs(jpeg, "screened.jpg", "the screen was taken for a move");
 }
 
 QTEST_MAIN(MovedRemainderTest)
