@@ -6,6 +6,7 @@
 #include "engine/check/bounded_decoder.h"
 #include "engine/check/entropy_reader.h"
 #include "engine/check/first_column_values.h"
+#include "engine/check/zero_bit_block.h"
 #include "engine/file_io/file_window.h"
 #include "engine/structure/jpeg_markers.h"
 #include "engine/run/global_state.h"
@@ -20,6 +21,9 @@ namespace {
 
 // MCUs walked between two looks at the CPU time and the stop request.
 constexpr int kMcusBetweenLooks = 1024;
+// How many blocks in a row must read as zero bits (see readsAsZeroBits)
+// for the data there to count as zeroed.
+constexpr int kFewestZeroBitBlocks = 2;
 // The memory the walk's record of a frame's blocks may take.
 constexpr qint64 kMostMemory = qint64(128) << 20;
 
@@ -139,6 +143,9 @@ private:
     bool m_pastLastMcu = false;
     // Whether a block read there held AC values.
     bool m_detailPastLastMcu = false;
+    // Blocks in a row, in coding order, that read as zero bits (see
+    // readsAsZeroBits).
+    int m_zeroBitBlocks = 0;
 };
 
 bool ScanWalk::outOfTime() const
@@ -364,6 +371,11 @@ bool ScanWalk::walkSequentialBlock(EntropyReader& reader, const ScanPart& part, 
         return false;
     keepEdges(part.component, x, y, m_edgeWeights[table].edges(level, block), block.count == 0);
     m_detailPastLastMcu = m_detailPastLastMcu || (m_pastLastMcu && block.count > 0);
+    // Zeroed data decode in step, as a pattern no picture repeats: the
+    // codes read there are not the picture's.
+    m_zeroBitBlocks = readsAsZeroBits(block) ? m_zeroBitBlocks + 1 : 0;
+    if (m_zeroBitBlocks >= kFewestZeroBitBlocks && !m_pastLastMcu)
+        return false;
     m_levelBeyondRange = bound.beyond(level, block, m_frame.precision);
     return !m_levelBeyondRange || m_pastLastMcu;
 }
@@ -642,6 +654,7 @@ Interval ScanWalk::walkInterval(EntropyReader& reader, const Scan& scan, qint64 
 {
     m_predictions.fill(0);
     m_eobRun = 0;
+    m_zeroBitBlocks = 0;
     for (qint64 mcu = first; mcu < end; ++mcu) {
         if ((mcu - first) % kMcusBetweenLooks == kMcusBetweenLooks - 1 && outOfTime())
             return Interval::Damaged;

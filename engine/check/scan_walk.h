@@ -45,20 +45,21 @@ struct ComponentLevels {
     bool codedAlone() const { return codedWide > 0; }
 };
 
-// What the entropy-coded data of a JPEG show of themselves, read code by
-// code with the file's own Huffman tables, whatever the picture shows.
-// Intact data fill every restart interval with exactly its MCUs and end it
-// at its marker, next in number, with only one bits of padding; every scan
-// ends at the marker after its last MCU; every code is one of its table's;
-// no run carries a coefficient past the end of its block (or its band of a
-// progressive scan) and every block's DC level lies inside the range the
-// samples allow. Data that break any of these are damaged in the interval
-// where they do; the decoder starts afresh at the next restart marker, so
-// the damage reaches no further when that marker stands where it should.
+// What the entropy-coded data of a JPEG show of themselves, read code by code
+// with the file's own Huffman tables, whatever the picture shows. Intact data
+// fill every restart interval with exactly its MCUs and end it at its marker,
+// next in number, with only one bits of padding; every scan ends at the marker
+// after its last MCU; every code is one of its table's; no run carries a
+// coefficient past the end of its block (or its band of a progressive scan),
+// every block's DC level lies inside the range the samples allow, and no two
+// blocks in a row of a sequential scan read as zeroed data (see
+// readsAsZeroBits). Data that break any of these are damaged in the interval
+// where they do; the decoder starts afresh at the next restart marker, so the
+// damage reaches no further when that marker stands where it should.
 // Arithmetic-coded data are decoded by the JPEG library: a code it cannot
-// decode, data that run out (past them it makes values up from zeros) or
-// a block's samples past the range is damage that nothing places, so it
-// reaches over the whole frame.
+// decode, data that run out (past them it makes values up from zeros) or a
+// block's samples past the range is damage that nothing places, so it reaches
+// over the whole frame.
 struct ScanEvidence {
     // Whether the frame is one the walk reads: sequential or progressive,
     // of 8 or 12 bits, Huffman-coded or arithmetic-coded (whose values the

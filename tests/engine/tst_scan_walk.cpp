@@ -2,6 +2,8 @@
 // data show of themselves, the same levels for every lossless coding of a
 // picture, and the bounds a crafted header or a cancel put on it.
 #include "engine/check/scan_walk.h"
+#include "engine/check/decode_check.h"
+#include "check_set.h"
 #include "coefficient_edit.h"
 #include "jpeg_fixture.h"
 #include "photo_fixture.h"
@@ -40,6 +42,19 @@ int insideThirdInterval(const QByteArray& jpeg)
 {
     const int scan = jpeg.indexOf(QByteArray("\xFF\xDA", 2));
     return jpeg.indexOf(QByteArray("\xFF\xD1", 2), scan) + 6;
+}
+
+QByteArray withZeros(QByteArray jpeg, int at, int length)
+{
+    return jpeg.replace(at, length, QByteArray(length, '\0'));
+}
+
+// One grey all over: every block flat.
+QImage flatPicture()
+{
+    QImage picture(320, 240, QImage::Format_RGB32);
+    picture.fill(qRgb(128, 128, 128));
+    return picture;
 }
 
 QByteArray withRun(QByteArray jpeg, int at, int length)
@@ -104,6 +119,8 @@ private slots:
     void losslessCodingsGiveTheSameLevels_data();
     void losslessCodingsGiveTheSameLevels();
     void cancelEndsTheWalk();
+    void zeroedDataReadInStepAreDamage_data();
+    void zeroedDataReadInStepAreDamage();
 };
 
 void ScanWalkTest::dataShowWhatTheyAre_data()
@@ -142,6 +159,14 @@ void ScanWalkTest::dataShowWhatTheyAre_data()
     const int middle = baseline.indexOf(QByteArray("\xFF\xDA", 2)) + baseline.size() / 3;
     QTest::newRow("baseline, a run garbled")
         << baseline << withRun(baseline, middle, 16) << false << true << true << 1.0 << true << false;
+    // Zeroed data read in step, every code the table's all-zero one: a
+    // pattern of AC values no picture repeats block after block. A flat
+    // picture's optimised codes are zero bits too, but hold no AC value.
+    QTest::newRow("baseline, 512 bytes zeroed")
+        << baseline << withZeros(baseline, middle, 512) << false << true << true << 1.0 << true << false;
+    const QByteArray flat = fixture::cjpegJpeg(flatPicture(), kCamera + QStringList("-optimize"));
+    QTest::newRow("optimised, a flat picture, intact") << flat << flat << false << true << false << 0.0 << false
+                                                       << false;
     // A value changed within its code keeps the codes in step; one that
     // takes its block's samples further out than any encoder's rounding is
     // damage all the same, where it lies (luma block row 5 is in the third
@@ -319,6 +344,35 @@ void ScanWalkTest::cancelEndsTheWalk()
     const std::atomic<bool> cancelled{true};
 
     QVERIFY(!walkScans(path, DataEnd::Complete, cancelled).walked);
+}
+
+void ScanWalkTest::zeroedDataReadInStepAreDamage_data()
+{
+    QTest::addColumn<QString>("picture"); // under ../shared/photos
+    QTest::addColumn<int>("at");          // where 512 bytes are zeroed
+    // A small camera photo whose codes fall back in step after the zeros,
+    // the picture after them moved: nothing else in its data shows it.
+    for (const int at : {54200, 54430, 54438})
+        QTest::addRow("camera thumbnail-sized photo, zeroed at %d", at) << "camera/jhead__xp-stuff2.jpg" << at;
+}
+
+void ScanWalkTest::zeroedDataReadInStepAreDamage()
+{
+    QFETCH(QString, picture);
+    QFETCH(int, at);
+    if (!checkset::photosExist())
+        QSKIP("the shared photos are not beside the project");
+    const QByteArray intact = readFileBytes(checkset::photosFolder() + "/" + picture);
+    QVERIFY2(intact.size() > at + 512 && intact.indexOf(QByteArray("\xFF\xDA", 2)) < at, "the zeros lie in scan data");
+    const QByteArray zeroed = withZeros(intact, at, 512);
+    QVERIFY2(repairrun::decode(zeroed) != repairrun::decode(intact), "the zeros change the picture");
+
+    const ScanEvidence evidence = walk(zeroed, DataEnd::Complete);
+    QVERIFY(evidence.walked);
+    QVERIFY2(evidence.damaged && evidence.codesOutOfStep, "the zeroed data read as the picture's own");
+    const QString path = QDir::tempPath() + "/zeroed.jpg";
+    writeFileBytes(path, zeroed);
+    QVERIFY2(!imageDecodes(path, DataEnd::Complete), "the zeroed photo passes the check");
 }
 
 QTEST_MAIN(ScanWalkTest)
