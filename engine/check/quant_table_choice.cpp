@@ -91,20 +91,26 @@ BorderValue measuredAt(BoundedDecoder& image, int id, const NaturalTable& table,
 }
 
 // Whether at least half of the AC values of the table that are not the
-// candidate's lie apart from it by a clear factor, as garbled bytes mostly
-// do; an encoder that varies a known table moves its values a little.
-bool mostlyApartClearly(const NaturalTable& candidate, const NaturalTable& table)
+// candidate's lie apart from it by a clear factor and, where more than a
+// few do, at least half stand out from their neighbours in the table, as
+// garbled bytes mostly do. An encoder that varies a known table moves its
+// values a little; one whose own table resembles a known one in a run
+// keeps it smooth there.
+bool differencesLookGarbled(const NaturalTable& candidate, const NaturalTable& table)
 {
     int differing = 0;
     int clear = 0;
+    int odd = 0;
     for (int k = 1; k < quant::kTableValues; ++k) {
         if (table[k] == candidate[k])
             continue;
         ++differing;
         if (table[k] == 0 || std::fabs(std::log(double(table[k]) / candidate[k])) >= kClearFactor)
             ++clear;
+        if (oddAmongNeighbours(table, k))
+            ++odd;
     }
-    return clear * 2 >= differing;
+    return clear * 2 >= differing && (differing <= kFewDifferences || odd * 2 >= differing);
 }
 
 // Whether the values in which the table differs from the candidate lie in
@@ -211,8 +217,8 @@ bool pictureTakesCandidate(BoundedDecoder& image, int id, const TableSpread& spr
 // wrong where they differ and takes the candidate's values (see
 // pictureTakesCandidate; the table taking blocks beyond the range their
 // samples allow, `ownBeyond`, where the candidate takes none, shows it
-// wrong once), and the table's values apart from the candidate's are
-// mostly apart as garbled ones are.
+// wrong once), and the table's values apart from the candidate's look
+// garbled (see differencesLookGarbled).
 // Where the picture cannot judge a value, the candidate's stands too: the
 // catalogue and the picture agree on all the others. The candidate that
 // agrees with most values first; nullptr when none is.
@@ -224,7 +230,7 @@ const quant::AgreeingTable* tableRestoredWhole(BoundedDecoder& image, const Susp
         NaturalTable values;
         toNatural(candidate.table, values);
         const bool rangeTakesCandidate = ownBeyond && !anyBlockBeyondRange(image, suspect.id, values);
-        if (differsInOneRun(candidate.table, suspect.own) && mostlyApartClearly(values, own)
+        if (differsInOneRun(candidate.table, suspect.own) && differencesLookGarbled(values, own)
             && pictureTakesCandidate(image, suspect.id, spread, own, values, rangeTakesCandidate, judgement, proven))
             return &candidate;
     }

@@ -699,6 +699,12 @@ void JpegEncoderTablesTest::realEncodersKeepTheirTables_data()
                           qPrintable(photo.isEmpty() ? QString("drawn photo %1").arg(seed) : photo), kIdenticalOutcome)
                 << photo << seed << QString(row.encoder) << QString(row.setting) << QString(kIdenticalOutcome);
     }
+    // A 13-megapixel camera photo whose picture shows the preset's smooth,
+    // steep chroma table apart from a known one in a run, as a garbled
+    // known table would be.
+    const QString camera = "camera/gdk-pixbuf__issue70.jpg";
+    QTest::addRow("imaging library web_high, %s: %s", qPrintable(camera), kIdenticalOutcome)
+        << camera << seed << QString("imaging library") << QString("web_high") << QString(kIdenticalOutcome);
 }
 
 // The tables real encoders write, however steep, flat, spiked or random,
