@@ -39,7 +39,8 @@ bool zigzagOf(const JQUANT_TBL& table, quint8* zigzag)
 // wrong contrasts and block patterns, even when its blocks happen to look
 // smooth. The picture is looked at only for a table whose shape gives
 // reason to; it alone shows the damage, and a picture too small to show it
-// (`tooSmall`) is not taken for sound. 16-bit tables are not judged.
+// (`tooSmall`) is not taken for sound, unless its table's only oddity is a
+// low DC step. 16-bit tables are not judged.
 bool damagedTablesUsed(const QString& path, const BoundedDecoder& decoder, bool tooSmall)
 {
     QVector<int> ids;
@@ -52,8 +53,14 @@ bool damagedTablesUsed(const QString& path, const BoundedDecoder& decoder, bool 
         const int id = decoder.componentTableId(c);
         if (ids.contains(id) || !zigzagOf(*table, zigzag) || isPlausibleQuantTable(zigzag))
             continue;
-        if (tooSmall)
-            return true;
+        // An encoder that keeps its DC step fixed sets it far below the AC
+        // steps at coarse scales; nothing in so small a picture shows a DC
+        // step wrong, so such a table is kept as written.
+        if (tooSmall) {
+            if (!isPlausibleButForALowDc(zigzag))
+                return true;
+            continue;
+        }
         const QVector<int> natural(table->quantval, table->quantval + quant::kTableValues);
         // The mend that wrote the table has judged it already.
         if (const std::optional<bool> sound = table_verdicts::recall(path, id, natural)) {

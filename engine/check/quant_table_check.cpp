@@ -14,6 +14,10 @@ constexpr int kSide = 8;
 constexpr double kMaxFactor = 1.7;
 constexpr int kSlack = 3;
 constexpr double kDcFactor = 3;
+// How far below its AC neighbours an encoder with a fixed DC step leaves
+// the DC value: a step of 8 against AC steps of up to 62 (a video
+// encoder's mjpeg at its coarsest).
+constexpr double kFixedDcFactor = 8;
 
 // Middle of the AC values of the up to four neighbours of (row, column).
 double middleAround(const int* natural, int row, int column)
@@ -60,6 +64,18 @@ bool hasOddValue(const quint8* zigzagValues)
 }
 
 } // namespace
+
+bool isPlausibleButForALowDc(const quint8* zigzagValues)
+{
+    // The first two AC values are the DC value's neighbours in zigzag order.
+    const double acMiddle = (zigzagValues[1] + zigzagValues[2]) / 2.0;
+    if (zigzagValues[0] == 0 || zigzagValues[0] * kFixedDcFactor + kSlack < acMiddle)
+        return false;
+    quint8 evened[quant::kTableValues];
+    std::copy(zigzagValues, zigzagValues + quant::kTableValues, evened);
+    evened[0] = quint8(std::lround(acMiddle));
+    return isPlausibleQuantTable(evened);
+}
 
 double neighbourMiddle(const int* natural, int k)
 {

@@ -11,6 +11,11 @@
 // unless its picture shows them wrong (see judgeAcValues, valueFromBorders).
 bool isPlausibleQuantTable(const quint8* zigzagValues);
 
+// Whether a table is plausible but for a DC value below its AC neighbours',
+// down to what an encoder gives that keeps the DC step fixed while it
+// scales the AC values, at its coarsest scale.
+bool isPlausibleButForALowDc(const quint8* zigzagValues);
+
 // Whether the AC value at natural position k of `natural` (64 values, row
 // * 8 + column) lies far from the middle of its neighbours', or is zero,
 // and that middle: what makes a table give reason to look.

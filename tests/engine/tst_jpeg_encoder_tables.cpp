@@ -129,13 +129,13 @@ const char* const kIdenticalOutcome = "listed identical";
 const char* const kRestoredOutcome = "listed at >= 35 dB";
 
 // The picture a row names: a photo of ../shared/photos by its path there,
-// or (an empty path) one drawn from `seed`; a null picture, with `missing`
-// set, when the shared photos are not there.
-QImage rowPicture(const QString& photo, quint32 seed, bool* missing)
+// or (an empty path) one drawn from `seed` at `drawnSize`; a null picture,
+// with `missing` set, when the shared photos are not there.
+QImage rowPicture(const QString& photo, quint32 seed, QSize drawnSize, bool* missing)
 {
     *missing = !photo.isEmpty() && !checkset::photosExist();
     if (photo.isEmpty())
-        return drawnPhoto(480, 360, seed);
+        return drawnPhoto(drawnSize.width(), drawnSize.height(), seed);
     return *missing ? QImage() : QImage(checkset::photosFolder() + "/" + photo);
 }
 
@@ -687,9 +687,11 @@ void JpegEncoderTablesTest::realEncodersKeepTheirTables_data()
 {
     QTest::addColumn<QString>("photo"); // under ../shared/photos; empty: drawn
     QTest::addColumn<quint32>("seed");
+    QTest::addColumn<QSize>("drawnSize");
     QTest::addColumn<QString>("encoder");
     QTest::addColumn<QString>("setting");
     QTest::addColumn<QString>("outcome");
+    const QSize drawnSize(480, 360);
     const QStringList photos = {"", "camera/pillow__frozenpond.jpg", "camera/exif-js__DSCN0614_small.jpg"};
     quint32 seed = 30;
     for (const QString& photo : photos) {
@@ -697,14 +699,25 @@ void JpegEncoderTablesTest::realEncodersKeepTheirTables_data()
         for (const EncoderRow& row : kEncoderRows)
             QTest::addRow("%s %s, %s: %s", row.encoder, row.setting,
                           qPrintable(photo.isEmpty() ? QString("drawn photo %1").arg(seed) : photo), kIdenticalOutcome)
-                << photo << seed << QString(row.encoder) << QString(row.setting) << QString(kIdenticalOutcome);
+                << photo << seed << drawnSize << QString(row.encoder) << QString(row.setting)
+                << QString(kIdenticalOutcome);
     }
     // A 13-megapixel camera photo whose picture shows the preset's smooth,
     // steep chroma table apart from a known one in a run, as a garbled
     // known table would be.
     const QString camera = "camera/gdk-pixbuf__issue70.jpg";
     QTest::addRow("imaging library web_high, %s: %s", qPrintable(camera), kIdenticalOutcome)
-        << camera << seed << QString("imaging library") << QString("web_high") << QString(kIdenticalOutcome);
+        << camera << seed << drawnSize << QString("imaging library") << QString("web_high")
+        << QString(kIdenticalOutcome);
+    // Pictures of one MCU, too small to judge a table by, whose table has
+    // its DC step far below the AC steps, as the video encoder's coarse
+    // scales write it.
+    for (const QSize tiny : {QSize(16, 12), QSize(5, 8)}) {
+        for (const char* scale : {"20", "31"})
+            QTest::addRow("ffmpeg %s, drawn photo of %d x %d: %s", scale, tiny.width(), tiny.height(),
+                          kIdenticalOutcome)
+                << QString() << seed << tiny << QString("ffmpeg") << QString(scale) << QString(kIdenticalOutcome);
+    }
 }
 
 // The tables real encoders write, however steep, flat, spiked or random,
@@ -713,11 +726,12 @@ void JpegEncoderTablesTest::realEncodersKeepTheirTables()
 {
     QFETCH(QString, photo);
     QFETCH(quint32, seed);
+    QFETCH(QSize, drawnSize);
     QFETCH(QString, encoder);
     QFETCH(QString, setting);
     QFETCH(QString, outcome);
     bool missing = false;
-    const QImage picture = rowPicture(photo, seed, &missing);
+    const QImage picture = rowPicture(photo, seed, drawnSize, &missing);
     if (missing)
         QSKIP("no ../shared/photos beside the project");
     QVERIFY2(!picture.isNull(), qPrintable(photo + " does not load"));
