@@ -30,8 +30,15 @@ constexpr float kPartsApart = 0.5f;
 // The fewest block borders a contour must hold for its median and the share
 // of its signs to tell a move from a picture's own straight edges: a
 // shorter one, in a narrow picture or near the start of the first row, is
-// as often a drawn edge along a row of blocks, and is not judged.
+// as often a drawn edge along a row of blocks, and is judged only where
+// the data show codes garbled where the move starts.
 constexpr std::size_t kFewestContourSteps = 48;
+// The fewest such a contour must hold.
+constexpr std::size_t kFewestContourStepsAtGarbledBlock = 16;
+// The share of a component's blocks whose detail is taken as the picture's
+// own, and how many times the most of it a garbled block holds at least.
+constexpr double kOwnDetailShare = 0.99;
+constexpr double kGarbledDetailFactor = 2;
 // The fewest MCUs each part of the contour spans.
 constexpr int kFewestColumns = 2;
 // The fewest MCUs the contour of a break in the first row spans: above
@@ -354,7 +361,7 @@ float moveAt(const Borders& b, const Break& at, std::vector<float>& contour)
     }
     for (int x = 0; x < split; ++x)
         contour.push_back(b.at(lower, x));
-    if (contour.size() < kFewestContourSteps)
+    if (contour.size() < kFewestContourStepsAtGarbledBlock)
         return 0;
     std::vector<float> work = contour;
     const float move = median(work);
@@ -376,6 +383,36 @@ float moveAt(const Borders& b, const Break& at, std::vector<float>& contour)
         return 0;
     }
     return move;
+}
+
+// Whether the block of most fine detail in the component lies in the MCU
+// the break starts at or in the MCUs of the row before it in coding order,
+// and holds kGarbledDetailFactor times the detail of all blocks but the
+// most detailed few: codes that fell out of step there and came back in
+// step with a DC value changed, as damage leaves them. The look over the
+// component's blocks is counted against `work`.
+bool garbledWhereMoveStarts(const ComponentLevels& c, const Break& at, qint64& work)
+{
+    if (!c.hasDetail())
+        return false;
+    work -= qint64(c.detail.size());
+    if (work < 0)
+        return false;
+    const qint64 first = qint64(at.row) * c.cellsWide + at.column;
+    quint16 nearBreak = 0;
+    for (qint64 mcu = std::max<qint64>(0, first - c.cellsWide); mcu <= first; ++mcu) {
+        const int left = int(mcu % c.cellsWide) * c.cellWidth;
+        const int top = int(mcu / c.cellsWide) * c.cellHeight;
+        for (int y = top; y < top + c.cellHeight; ++y) {
+            for (int x = left; x < left + c.cellWidth; ++x)
+                nearBreak = std::max(nearBreak, c.detail[std::size_t(y) * std::size_t(c.blocksWide()) + std::size_t(x)]);
+        }
+    }
+    std::vector<quint16> all = c.detail;
+    const auto own = all.begin() + std::ptrdiff_t(kOwnDetailShare * double(all.size() - 1));
+    std::nth_element(all.begin(), own, all.end());
+    const quint16 most = *std::max_element(own, all.end());
+    return nearBreak == most && double(nearBreak) >= kGarbledDetailFactor * double(*own) && nearBreak > 0;
 }
 
 // How far, in levels, a move's size read off the contour may lie from the
@@ -512,7 +549,7 @@ bool componentMoved(const ComponentLevels& c, double weight, qint64& work, std::
                 return false;
             const Break at{row, column, texture, weight};
             const float levels = moveAt(b, at, contour);
-            if (levels == 0)
+            if (levels == 0 || (contour.size() < kFewestContourSteps && !garbledWhereMoveStarts(c, at, work)))
                 continue;
             if (!changedWithinCode(c, differences, at, levels))
                 continue;

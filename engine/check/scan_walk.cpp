@@ -1,5 +1,6 @@
 #include "engine/check/scan_walk.h"
 
+#include "engine/check/block_detail.h"
 #include "engine/check/block_edges.h"
 #include "engine/check/block_levels.h"
 #include "engine/check/decoded_block_samples.h"
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -96,6 +98,7 @@ private:
     bool walkBlock(EntropyReader& reader, const Scan& scan, const ScanPart& part, qint64 block, int x, int y);
     bool walkSequentialBlock(EntropyReader& reader, const ScanPart& part, qint64 level, int x, int y);
     void keepEdges(int component, int x, int y, const BlockEdges& edges, bool flat);
+    void keepDetail(int component, int x, int y, const CodedBlock& block, const qint32* reachPerValue);
     void keepProgressiveEdges();
     bool walkDc(EntropyReader& reader, const Scan& scan, const ScanPart& part, int x, int y, qint64& level);
     bool walkAcFirst(EntropyReader& reader, const Scan& scan, const ScanPart& part, qint64 block);
@@ -244,7 +247,7 @@ bool ScanWalk::readFrame(quint8 code, qint64 at, int length)
     // pixel limit needs is not taken, whatever a header declares.
     const qint64 perLevel = frame.progressive ? qint64(sizeof(qint32) + sizeof(quint64)) : qint64(sizeof(qint32));
     const qint64 perEdges = qint64(sizeof(qint16) + sizeof(quint8))
-        + (frame.progressive ? FirstColumnValues::kBytesPerBlock : 0);
+        + (frame.progressive ? FirstColumnValues::kBytesPerBlock : qint64(sizeof(quint16)));
     if (blocks * perLevel > kMostMemory)
         return false;
     // The JPEG library keeps every block's values whole while it reads
@@ -267,6 +270,8 @@ bool ScanWalk::readFrame(quint8 code, qint64 at, int length)
         if (keepsEdges) {
             levels.stepsAbove.assign(count, 0);
             levels.flat.assign(count, 0);
+            if (!frame.progressive)
+                levels.detail.assign(count, 0);
             m_bottomEdges.emplace_back(std::size_t(levels.blocksWide()) * std::size_t(2 * levels.cellHeight), 0.0f);
         }
         m_evidence.levels.push_back(std::move(levels));
@@ -370,6 +375,7 @@ bool ScanWalk::walkSequentialBlock(EntropyReader& reader, const ScanPart& part, 
     if (!reader.takeSequentialAc(m_ac[std::size_t(part.acTable)], m_frame.precision + 2, bound.reachPerValue(), block))
         return false;
     keepEdges(part.component, x, y, m_edgeWeights[table].edges(level, block), block.count == 0);
+    keepDetail(part.component, x, y, block, bound.reachPerValue());
     m_detailPastLastMcu = m_detailPastLastMcu || (m_pastLastMcu && block.count > 0);
     // Zeroed data decode in step, as a pattern no picture repeats: the
     // codes read there are not the picture's.
@@ -397,6 +403,15 @@ void ScanWalk::keepEdges(int component, int x, int y, const BlockEdges& edges, b
     }
     levels.flat[index] = flat ? 1 : 0;
     bottomAt(y) = edges.bottom;
+}
+
+void ScanWalk::keepDetail(int component, int x, int y, const CodedBlock& block, const qint32* reachPerValue)
+{
+    ComponentLevels& levels = m_evidence.levels[std::size_t(component)];
+    if (!levels.hasDetail() || x >= levels.blocksWide() || y >= levels.blocksHigh() || m_pastLastMcu)
+        return;
+    levels.detail[std::size_t(y) * std::size_t(levels.blocksWide()) + std::size_t(x)] =
+        quint16(std::min<quint32>(fineDetail(block, reachPerValue), std::numeric_limits<quint16>::max()));
 }
 
 // The edges of a progressive frame's blocks, once its scans gave all their
@@ -809,6 +824,7 @@ bool ScanWalk::decodedComponentInRange(BoundedDecoder& decoder, int index)
             takeAcValues(row[x], m_sampleBounds[table].reachPerValue(), block);
             levels.levels[std::size_t(y) * std::size_t(levels.blocksWide()) + std::size_t(x)] = qint32(level);
             keepEdges(index, x, y, m_edgeWeights[table].edges(level, block), block.count == 0);
+            keepDetail(index, x, y, block, m_sampleBounds[table].reachPerValue());
             inRange = inRange && level >= range.lowest && level <= range.highest
                 && !m_sampleBounds[table].beyond(level, block, m_frame.precision);
         }

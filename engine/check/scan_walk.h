@@ -38,10 +38,14 @@ struct ComponentLevels {
     // a frame too large to keep them for.
     std::vector<qint16> stepsAbove;
     std::vector<quint8> flat;
+    // Of a sequential frame's blocks whose edges are kept, on the same
+    // grid: the fine detail of each (see fineDetail); empty otherwise.
+    std::vector<quint16> detail;
     int blocksWide() const { return cellsWide * cellWidth; }
     int blocksHigh() const { return cellsHigh * cellHeight; }
     qint32 at(int x, int y) const { return levels[std::size_t(y) * std::size_t(blocksWide()) + std::size_t(x)]; }
     bool hasEdges() const { return !stepsAbove.empty(); }
+    bool hasDetail() const { return !detail.empty(); }
     bool codedAlone() const { return codedWide > 0; }
 };
 

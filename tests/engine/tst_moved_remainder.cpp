@@ -159,6 +159,29 @@ bool showsScreen(const QImage& decoded, int period)
     return darker * 10 >= rows * 9;
 }
 
+// A photo of 160 x 120 at 4:2:0: 10 MCUs to a row, so that a move's
+// contour along the rows of blocks is short.
+constexpr int kNarrowMcusWide = 10;
+
+QByteArray narrowPhoto()
+{
+    return fixture::cjpegJpeg(fixture::photoPicture(160, 120, 5), {"-quality", "90"});
+}
+
+// `jpeg` with the top left luma block of MCU `mcu` garbled as codes that
+// fell out of step give it: large values spread over its high frequencies.
+QByteArray withGarbledBlock(QByteArray jpeg, int mcu)
+{
+    const int blockRow = mcu / kNarrowMcusWide * 2;
+    const int blockColumn = mcu % kNarrowMcusWide * 2;
+    int sign = 1;
+    for (int natural : {63, 62, 55, 47, 54, 61, 46, 39, 53, 60}) {
+        jpeg = fixture::withCoefficient(jpeg, {0, blockRow, blockColumn, natural}, 6 * sign);
+        sign = -sign;
+    }
+    return jpeg;
+}
+
 } // namespace
 
 class MovedRemainderTest : public QObject {
@@ -176,6 +199,10 @@ private slots:
     void realPicturesWithStraightEdgesAreListed();
     void finelyScreenedPicturesAreListed_data();
     void finelyScreenedPicturesAreListed();
+    void narrowPicturesMovedWhereCodesAreGarbledFail_data();
+    void narrowPicturesMovedWhereCodesAreGarbledFail();
+    void narrowPhotosDamagedInTheirScanFail_data();
+    void narrowPhotosDamagedInTheirScanFail();
 };
 
 void MovedRemainderTest::movedRemainderFails_data()
@@ -429,6 +456,81 @@ void MovedRemainderTest::finelyScreenedPicturesAreListed()
     QVERIFY2(!jpeg.isEmpty(), qPrintable(encoder + " wrote the picture"));
     QVERIFY2(period == 0 || showsScreen(repairrun::decode(jpeg), period), "the encoded picture shows its screen");
     checkListedAsItIs(jpeg, "screened.jpg", "the screen was taken for a move");
+}
+
+void MovedRemainderTest::narrowPicturesMovedWhereCodesAreGarbledFail_data()
+{
+    QTest::addColumn<int>("garbledMcu"); // -1: none
+    QTest::addColumn<int>("levels");     // of luma from MCU 34 on; 0: no move
+    QTest::addColumn<bool>("listed");
+    QTest::newRow("luma moved 24 levels, a block garbled where it starts: fails") << 34 << 24 << false;
+    QTest::newRow("luma moved 24 levels, a block garbled in the row before: fails") << 27 << 24 << false;
+    // A block of sharp detail alone is the picture's own.
+    QTest::newRow("a block of sharp detail, nothing moved: listed") << 34 << 0 << true;
+}
+
+// A move in a narrow picture has a short contour, which a drawn edge along a
+// row of blocks gives as often; where the codes were garbled where the move
+// starts, as damage that puts them out of step and back in leaves them, the
+// move counts.
+void MovedRemainderTest::narrowPicturesMovedWhereCodesAreGarbledFail()
+{
+    QFETCH(int, garbledMcu);
+    QFETCH(int, levels);
+    QFETCH(bool, listed);
+    const QByteArray written = narrowPhoto();
+    QVERIFY2(!written.isEmpty(), "cjpeg wrote the photo");
+    QByteArray jpeg = levels == 0 ? written : fixture::withDcMovedFrom(written, 0, 34, levels);
+    if (garbledMcu >= 0)
+        jpeg = withGarbledBlock(jpeg, garbledMcu);
+    QVERIFY2(!jpeg.isEmpty(), "the library recoded the photo");
+    if (listed) {
+        checkListedAsItIs(jpeg, "narrow.jpg", "a block of sharp detail was taken for a move");
+        return;
+    }
+    checkVerdicts(jpeg, written, QDir::tempPath() + "/narrow.jpg", listed);
+}
+
+void MovedRemainderTest::narrowPhotosDamagedInTheirScanFail_data()
+{
+    QTest::addColumn<QString>("picture"); // under ../shared/photos
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<QByteArray>("bytes"); // written over the file's there
+    const QString orientation = "camera/jhead__two-orientation.jpg";
+    QTest::newRow("160 x 120 camera photo, 16 bytes overwritten")
+        << orientation << 36399 << QByteArray::fromHex("9919e1a65b3168a65063b6b74058fcdf");
+    QTest::newRow("160 x 120 camera photo, 16 other bytes overwritten")
+        << orientation << 36408 << QByteArray::fromHex("71309c8ab7e5723f88438218e92c9260");
+    QTest::newRow("160 x 107 camera photo, a byte overwritten")
+        << "camera/jhead__canon-300d.jpg" << 14752 << QByteArray::fromHex("35");
+    QTest::newRow("227 x 149 photo, 16 bytes overwritten")
+        << "variants/libjpeg-turbo__testorig.jpg" << 1229 << QByteArray::fromHex("24983004b08a977f51cf97befd9ab572");
+}
+
+// Real narrow photos whose scan data were overwritten where the codes fall
+// out of step and back in: they read intact, but the picture is moved from
+// where the codes were garbled on, far from the photo; they fail.
+void MovedRemainderTest::narrowPhotosDamagedInTheirScanFail()
+{
+    QFETCH(QString, picture);
+    QFETCH(int, offset);
+    QFETCH(QByteArray, bytes);
+    if (!checkset::photosExist())
+        QSKIP("the shared photos are not beside the project");
+    const QByteArray intact = readFileBytes(checkset::photosFolder() + "/" + picture);
+    QVERIFY2(offset + bytes.size() <= intact.size(), "the photo is shorter than the row says");
+    const QByteArray damaged = QByteArray(intact).replace(offset, bytes.size(), bytes);
+    QVERIFY2(damaged != intact, "the bytes are the photo's own");
+    QVERIFY2(offset > intact.lastIndexOf("\xFF\xDA"), "the bytes lie before the scan data");
+    const QString path = QDir::tempPath() + "/damaged.jpg";
+    writeFileBytes(path, damaged);
+    const double quality = fixture::psnr(repairrun::decode(damaged), repairrun::decode(intact));
+    QVERIFY2(quality < 30, qPrintable(QString("the damage leaves the picture at %1 dB").arg(quality)));
+
+    repairrun::prepareWorkFolder();
+    const QString listed = repairrun::listedPhoto(path);
+    repairrun::resetRun();
+    QVERIFY2(listed.isEmpty(), "the damaged photo was listed");
 }
 
 QTEST_MAIN(MovedRemainderTest)
