@@ -3,36 +3,24 @@
 #include "tables/quantization/quality_tables.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <cstdlib>
+#include <limits>
 
-namespace {
-
-// For each zigzag position, how sharply its pattern changes between
-// neighbouring samples: 2 - 2 cos(pi f / 8) along each direction, f its
-// frequency there.
-std::array<double, quant::kTableValues> sharpnessPerValue()
+std::array<qint32, 64> detailPerValue(const qint32* reachPerValue)
 {
+    // A value's sharpness is 2 - 2 cos(pi f / 8) along each direction, f
+    // its frequency there; the reach is in sixteenths of a level.
     const double pi = std::acos(-1.0);
-    std::array<double, quant::kTableValues> sharpness{};
-    for (int i = 0; i < quant::kTableValues; ++i) {
+    std::array<qint32, 64> detail{};
+    for (int i = 1; i < quant::kTableValues; ++i) {
         const int k = quant::detail::kZigzagToNatural[i];
-        sharpness[std::size_t(i)] = 4 - 2 * std::cos(pi * (k % 8) / 8) - 2 * std::cos(pi * (k / 8) / 8);
+        const double sharpness = 4 - 2 * std::cos(pi * (k % 8) / 8) - 2 * std::cos(pi * (k / 8) / 8);
+        detail[std::size_t(i)] = qint32(std::lround(reachPerValue[i] * sharpness * 16));
     }
-    return sharpness;
+    return detail;
 }
 
-} // namespace
-
-quint32 fineDetail(const CodedBlock& block, const qint32* reachPerValue)
+quint16 fineDetail(const CodedBlock& block)
 {
-    static const std::array<double, quant::kTableValues> sharpness = sharpnessPerValue();
-    double detail = 0;
-    for (int i = 0; i < block.count; ++i) {
-        const CodedCoefficient& c = block.values[i];
-        detail += std::abs(double(c.value)) * reachPerValue[c.zigzag] * sharpness[std::size_t(c.zigzag)];
-    }
-    // The reach is counted in sixteenths of a level.
-    return quint32(std::min(detail / 16, double(0xFFFFFFFFu)));
+    return quint16(std::min<qint64>(block.detail / 256, std::numeric_limits<quint16>::max()));
 }

@@ -1,5 +1,6 @@
 #include "engine/check/block_samples.h"
 
+#include "engine/check/block_detail.h"
 #include "engine/check/block_levels.h"
 #include "engine/check/dct_basis.h"
 #include "tables/quantization/quality_tables.h"
@@ -24,6 +25,7 @@ BlockSampleBound::BlockSampleBound(const quint16* zigzagSteps)
         }
         m_reach[std::size_t(i)] = qint32(std::ceil(zigzagSteps[i] * largest * 16));
     }
+    m_detail = detailPerValue(m_reach.data());
     double most = 0;
     for (const auto& row : rounding)
         most = std::max(most, *std::max_element(std::begin(row), std::end(row)));

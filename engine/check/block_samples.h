@@ -13,11 +13,20 @@ struct CodedCoefficient {
 
 // The AC values of one block, and how far they can take a sample from the
 // block's mean, in sixteenths of a level: each value times its
-// `BlockSampleBound::reachPerValue`, summed.
+// `BlockSampleBound::reachPerValue`, summed. `detail` sums them with
+// `detailPerValue` instead (see fineDetail).
 struct CodedBlock {
     CodedCoefficient values[63];
     int count = 0;
     qint64 reach = 0;
+    qint64 detail = 0;
+};
+
+// What one unit of each AC value adds to a block's reach and to its detail,
+// in zigzag order.
+struct ValueWeights {
+    const qint32* reach;
+    const qint32* detail;
 };
 
 // The samples the blocks of one quantization table can decode to. An
@@ -36,6 +45,8 @@ public:
     // The most one unit of each value moves a sample, in sixteenths of a
     // level (rounded up), in zigzag order.
     const qint32* reachPerValue() const { return m_reach.data(); }
+    // The same with the detail each value adds.
+    ValueWeights weights() const { return {m_reach.data(), m_detail.data()}; }
 
     // Whether the block of DC level `level` (its DC value times its step)
     // and AC values `block` decodes outside what samples of `precision`
@@ -56,7 +67,8 @@ private:
     // The same, by the block's samples (less the middle of the range).
     bool decodedBeyond(qint64 level, const CodedBlock& block, float middle) const;
 
-    std::array<float, 64> m_steps{};  // zigzag order
-    std::array<qint32, 64> m_reach{}; // each step times its pattern's largest magnitude
-    float m_allowance = 0;            // the most rounding and overshoot take a sample out
+    std::array<float, 64> m_steps{};   // zigzag order
+    std::array<qint32, 64> m_reach{};  // each step times its pattern's largest magnitude
+    std::array<qint32, 64> m_detail{}; // the same times its pattern's sharpness
+    float m_allowance = 0;             // the most rounding and overshoot take a sample out
 };

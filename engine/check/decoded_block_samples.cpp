@@ -5,16 +5,18 @@
 #include <algorithm>
 #include <cstdlib>
 
-void takeAcValues(const JCOEF* natural, const qint32* reachPerValue, CodedBlock& block)
+void takeAcValues(const JCOEF* natural, const ValueWeights& weights, CodedBlock& block)
 {
     block.count = 0;
     block.reach = 0;
+    block.detail = 0;
     for (int k = 1; k < quant::kTableValues; ++k) {
         const int value = natural[quant::detail::kZigzagToNatural[k]];
         if (value == 0)
             continue;
         block.values[block.count++] = {k, value};
-        block.reach += qint64(std::abs(value)) * reachPerValue[k];
+        block.reach += qint64(std::abs(value)) * weights.reach[k];
+        block.detail += qint64(std::abs(value)) * weights.detail[k];
     }
 }
 
@@ -31,7 +33,7 @@ struct TableBound {
     bool beyond(const JCOEF* natural, int precision) const
     {
         CodedBlock block;
-        takeAcValues(natural, bound.reachPerValue(), block);
+        takeAcValues(natural, bound.weights(), block);
         return bound.beyond(qint64(natural[0]) * zigzag[0], block, precision);
     }
     quint16 zigzag[quant::kTableValues];

@@ -6,9 +6,9 @@
 #include <QVector>
 
 // The AC values of a block the JPEG library decoded (natural order), as
-// the walk reads them from the data, their reach summed with
-// `reachPerValue` (zigzag order).
-void takeAcValues(const JCOEF* natural, const qint32* reachPerValue, CodedBlock& block);
+// the walk reads them from the data, their reach and detail summed with
+// `weights`.
+void takeAcValues(const JCOEF* natural, const ValueWeights& weights, CodedBlock& block);
 
 // Whether a block of the components of `image` (its coefficients read)
 // that use table `id` decodes beyond the range its samples allow (see

@@ -125,14 +125,17 @@ void EntropyReader::loadByte()
     m_bitCount += 8;
 }
 
-bool EntropyReader::takeSequentialAc(const HuffmanCodes& table, int widestValue, const qint32* reachPerValue,
+bool EntropyReader::takeSequentialAc(const HuffmanCodes& table, int widestValue, const ValueWeights& weights,
                                      CodedBlock& block)
 {
+    const qint32* reachPerValue = weights.reach;
+    const qint32* detailPerValue = weights.detail;
     quint64 bits = m_bits;
     int held = m_bitCount;
     bool valid = true;
     int taken = 0; // locals: the block's fields might alias one another
     qint64 reach = 0;
+    qint64 detail = 0;
     const auto refill = [&] {
         m_bits = bits;
         m_bitCount = held;
@@ -157,7 +160,9 @@ bool EntropyReader::takeSequentialAc(const HuffmanCodes& table, int widestValue,
                 break;
             }
             block.values[taken++] = {k - 1, fast.value};
-            reach += qint64(std::abs(fast.value)) * reachPerValue[k - 1];
+            const qint64 magnitude = std::abs(fast.value);
+            reach += magnitude * reachPerValue[k - 1];
+            detail += magnitude * detailPerValue[k - 1];
             continue;
         }
         if (held < 32)
@@ -184,11 +189,14 @@ bool EntropyReader::takeSequentialAc(const HuffmanCodes& table, int widestValue,
         if (size > 0) {
             const int value = extendedValue(valueBits, size);
             block.values[taken++] = {k - 1, value};
-            reach += qint64(std::abs(value)) * reachPerValue[k - 1];
+            const qint64 magnitude = std::abs(value);
+            reach += magnitude * reachPerValue[k - 1];
+            detail += magnitude * detailPerValue[k - 1];
         }
     }
     block.count = taken;
     block.reach = reach;
+    block.detail = detail;
     m_bits = bits;
     m_bitCount = held;
     // Refills add their missing bits and held bits alike, so bits taken

@@ -143,12 +143,12 @@ public:
 
     // Takes the AC codes of one block of a sequential scan and the values
     // they announce, up to its end of block or its 63rd coefficient, into
-    // `block`, its reach summed with `reachPerValue` (zigzag order); false
-    // when a code is none of the table's, a run passes the block's end or a
-    // value is wider than `widestValue` bits (at least 10: the codes looked
-    // up with their value hold narrower ones). The bits are held in locals
-    // between refills: this is the walk's innermost loop.
-    bool takeSequentialAc(const HuffmanCodes& table, int widestValue, const qint32* reachPerValue, CodedBlock& block);
+    // `block`, its reach and detail summed with `weights`; false when a code
+    // is none of the table's, a run passes the block's end or a value is
+    // wider than `widestValue` bits (at least 10: the codes looked up with
+    // their value hold narrower ones). The bits are held in locals between
+    // refills: this is the walk's innermost loop.
+    bool takeSequentialAc(const HuffmanCodes& table, int widestValue, const ValueWeights& weights, CodedBlock& block);
 
     // Whether bits past the data's end were taken.
     bool ranOut() const { return m_ranOut; }

@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <limits>
 #include <vector>
 
 namespace {
@@ -98,7 +97,7 @@ private:
     bool walkBlock(EntropyReader& reader, const Scan& scan, const ScanPart& part, qint64 block, int x, int y);
     bool walkSequentialBlock(EntropyReader& reader, const ScanPart& part, qint64 level, int x, int y);
     void keepEdges(int component, int x, int y, const BlockEdges& edges, bool flat);
-    void keepDetail(int component, int x, int y, const CodedBlock& block, const qint32* reachPerValue);
+    void keepDetail(int component, int x, int y, const CodedBlock& block);
     void keepProgressiveEdges();
     bool walkDc(EntropyReader& reader, const Scan& scan, const ScanPart& part, int x, int y, qint64& level);
     bool walkAcFirst(EntropyReader& reader, const Scan& scan, const ScanPart& part, qint64 block);
@@ -372,10 +371,10 @@ bool ScanWalk::walkSequentialBlock(EntropyReader& reader, const ScanPart& part, 
     const std::size_t table = std::size_t(m_frame.components[std::size_t(part.component)].table);
     const BlockSampleBound& bound = m_sampleBounds[table];
     CodedBlock block;
-    if (!reader.takeSequentialAc(m_ac[std::size_t(part.acTable)], m_frame.precision + 2, bound.reachPerValue(), block))
+    if (!reader.takeSequentialAc(m_ac[std::size_t(part.acTable)], m_frame.precision + 2, bound.weights(), block))
         return false;
     keepEdges(part.component, x, y, m_edgeWeights[table].edges(level, block), block.count == 0);
-    keepDetail(part.component, x, y, block, bound.reachPerValue());
+    keepDetail(part.component, x, y, block);
     m_detailPastLastMcu = m_detailPastLastMcu || (m_pastLastMcu && block.count > 0);
     // Zeroed data decode in step, as a pattern no picture repeats: the
     // codes read there are not the picture's.
@@ -405,13 +404,12 @@ void ScanWalk::keepEdges(int component, int x, int y, const BlockEdges& edges, b
     bottomAt(y) = edges.bottom;
 }
 
-void ScanWalk::keepDetail(int component, int x, int y, const CodedBlock& block, const qint32* reachPerValue)
+void ScanWalk::keepDetail(int component, int x, int y, const CodedBlock& block)
 {
     ComponentLevels& levels = m_evidence.levels[std::size_t(component)];
     if (!levels.hasDetail() || x >= levels.blocksWide() || y >= levels.blocksHigh() || m_pastLastMcu)
         return;
-    levels.detail[std::size_t(y) * std::size_t(levels.blocksWide()) + std::size_t(x)] =
-        quint16(std::min<quint32>(fineDetail(block, reachPerValue), std::numeric_limits<quint16>::max()));
+    levels.detail[std::size_t(y) * std::size_t(levels.blocksWide()) + std::size_t(x)] = fineDetail(block);
 }
 
 // The edges of a progressive frame's blocks, once its scans gave all their
@@ -821,10 +819,10 @@ bool ScanWalk::decodedComponentInRange(BoundedDecoder& decoder, int index)
         const JBLOCKROW row = decoder.blockRow(index, JDIMENSION(y));
         for (int x = 0; x < wide; ++x) {
             const qint64 level = qint64(row[x][0]) * step;
-            takeAcValues(row[x], m_sampleBounds[table].reachPerValue(), block);
+            takeAcValues(row[x], m_sampleBounds[table].weights(), block);
             levels.levels[std::size_t(y) * std::size_t(levels.blocksWide()) + std::size_t(x)] = qint32(level);
             keepEdges(index, x, y, m_edgeWeights[table].edges(level, block), block.count == 0);
-            keepDetail(index, x, y, block, m_sampleBounds[table].reachPerValue());
+            keepDetail(index, x, y, block);
             inRange = inRange && level >= range.lowest && level <= range.highest
                 && !m_sampleBounds[table].beyond(level, block, m_frame.precision);
         }
