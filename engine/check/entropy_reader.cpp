@@ -237,7 +237,7 @@ EntropyReader::Rest EntropyReader::rest()
         fileZeros = byteAt(p) == 0;
     const bool onesOnly = held < 8 && paddedWithOnes;
     const bool zerosOnly = held < 8 && (m_bits & ones) == 0;
-    return {onesOnly, !onesOnly && paddedWithOnes && heldZeros && fileZeros, paddedWithOnes || zerosOnly};
+    return {onesOnly, zerosOnly, !onesOnly && paddedWithOnes && heldZeros && fileZeros, paddedWithOnes || zerosOnly};
 }
 
 void EntropyReader::restartAfterMarker()

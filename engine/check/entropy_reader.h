@@ -157,12 +157,14 @@ public:
     qint64 markerPosition();
     // What is left of the data before its marker: whether it is only the
     // one bits an encoder pads a byte with before a marker, whether it is
-    // such padding followed by zero bytes, and whether the bits up to the
-    // end of the byte under way are padding as encoders write it: one bits
-    // (none are left when the codes ended there), or zero bits that end
-    // the data, as a few encoders pad.
+    // only zero bits up to the byte's end, as a few encoders pad, whether
+    // it is one bits of padding followed by zero bytes, and whether the
+    // bits up to the end of the byte under way are padding as encoders
+    // write it: one bits (none are left when the codes ended there), or
+    // zero bits that end the data.
     struct Rest {
         bool onesOnly;
+        bool zerosOnly;
         bool paddingThenZeros;
         bool padded;
     };

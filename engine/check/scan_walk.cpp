@@ -601,10 +601,10 @@ bool ScanWalk::endsInFiller(qint64 marker) const
 }
 
 // Whether the bytes left after the last MCU of a sequential scan read on
-// as whole MCUs, the last of them ending in one bits of padding at the
-// marker, and some of their blocks hold detail: they are then the scan's
-// own last MCUs, pushed out by damage that shortened the codes before
-// them. Bytes added to healthy data seldom read so, unless a filler
+// as whole MCUs, the last of them ending in padding at the marker (one
+// bits, or zero bits as a few encoders pad), and some of their blocks hold
+// detail: they are then the scan's own last MCUs, pushed out by damage
+// that shortened the codes before them. Bytes added to healthy data seldom read so, unless a filler
 // repeated falls in step with the codes. Their levels are not judged:
 // damage before them moved those.
 bool ScanWalk::restReadsAsMcus(EntropyReader& reader, const Scan& scan, qint64 mcuCount)
@@ -618,7 +618,8 @@ bool ScanWalk::restReadsAsMcus(EntropyReader& reader, const Scan& scan, qint64 m
         const bool look = (mcu - mcuCount) % kMcusBetweenLooks == kMcusBetweenLooks - 1;
         if ((look && outOfTime()) || !walkMcu(reader, scan, mcu) || reader.ranOut())
             break;
-        mcusRead = reader.rest().onesOnly;
+        const EntropyReader::Rest rest = reader.rest();
+        mcusRead = rest.onesOnly || rest.zerosOnly;
         if (mcusRead)
             break;
     }

@@ -86,6 +86,25 @@ QByteArray withBytesAfterScan(const QByteArray& jpeg, bool lastScan, const QByte
     return end < 0 ? QByteArray() : jpeg.left(end) + bytes + jpeg.mid(end);
 }
 
+// The one bits that pad the last byte of the last scan's data made zero
+// bits, as a few encoders pad; empty where that byte ends in none or the
+// picture changes. A colour picture's last code is its Cr block's end of
+// block, two zero bits in the standard tables: the one bits after it are
+// all padding.
+QByteArray withZeroPadding(const QByteArray& jpeg)
+{
+    const int end = endOfScanData(jpeg, jpeg.lastIndexOf(QByteArray("\xFF\xDA", 2)));
+    if (end < 1)
+        return QByteArray();
+    const quint8 last = quint8(jpeg[end - 1]);
+    int ones = 0;
+    while (ones < 7 && (last >> ones & 1) != 0)
+        ++ones;
+    QByteArray padded = jpeg;
+    padded[end - 1] = char(last & ~((1 << ones) - 1));
+    return ones > 0 && repairrun::decode(padded) == repairrun::decode(jpeg) ? padded : QByteArray();
+}
+
 // The frame's height cut to `height` lines, its data left as they are: the
 // codes of the MCU rows past it stand where damage that shortened the codes
 // before them would push the last ones.
@@ -121,6 +140,8 @@ private slots:
     void cancelEndsTheWalk();
     void zeroedDataReadInStepAreDamage_data();
     void zeroedDataReadInStepAreDamage();
+    void zeroPaddedPhotoDamagedInItsScanFails_data();
+    void zeroPaddedPhotoDamagedInItsScanFails();
 };
 
 void ScanWalkTest::dataShowWhatTheyAre_data()
@@ -270,6 +291,13 @@ void ScanWalkTest::bytesNoMcuTakes_data()
                                                                         << false;
     QTest::newRow("sequential, a scan per component, a row of blocks before the end")
         << withFrameHeight(perComponent, 224) << true << false;
+    // An encoder that pads with zero bits ends its MCUs so too: its picture
+    // is left to judge where nothing follows, and MCUs before the end are
+    // the scan's own.
+    const QByteArray zeroPadded = withZeroPadding(camera());
+    QTest::newRow("sequential, one scan, padded with zero bits") << zeroPadded << false << true;
+    QTest::newRow("sequential, one scan, padded with zero bits, a row of MCUs before the end")
+        << withFrameHeight(zeroPadded, 224) << true << false;
     // Codes that run on from the last MCU without the padding of its byte
     // are the scan's own, even where their blocks hold no detail.
     const QImage flatBottom = flatBottomPicture();
@@ -373,6 +401,43 @@ void ScanWalkTest::zeroedDataReadInStepAreDamage()
     const QString path = QDir::tempPath() + "/zeroed.jpg";
     writeFileBytes(path, zeroed);
     QVERIFY2(!imageDecodes(path, DataEnd::Complete), "the zeroed photo passes the check");
+}
+
+void ScanWalkTest::zeroPaddedPhotoDamagedInItsScanFails_data()
+{
+    QTest::addColumn<int>("at");
+    QTest::addColumn<int>("removed");
+    QTest::addColumn<QByteArray>("put"); // in place of the bytes removed
+    // The codes fall out of step and back in a whole MCU late: the rest of
+    // the photo is moved one MCU on and its colours changed, and its last
+    // MCU is left before the end marker, ending in the zero bits this
+    // photo's encoder pads with.
+    QTest::newRow("a byte deleted") << 33924 << 1 << QByteArray();
+    QTest::newRow("16 bytes overwritten") << 22177 << 16
+                                          << QByteArray::fromHex("fcc8e1c0696a6ae92850d53b6b6f645f");
+}
+
+void ScanWalkTest::zeroPaddedPhotoDamagedInItsScanFails()
+{
+    QFETCH(int, at);
+    QFETCH(int, removed);
+    QFETCH(QByteArray, put);
+    if (!checkset::photosExist())
+        QSKIP("the shared photos are not beside the project");
+    const QByteArray intact = readFileBytes(checkset::photosFolder() + "/camera/pillow__frozenpond.jpg");
+    QVERIFY2(intact.size() > at + removed && intact.indexOf(QByteArray("\xFF\xDA", 2)) < at,
+             "the damage lies in scan data");
+    QVERIFY2(intact.endsWith(QByteArray("\xB0\xFF\xD9", 3)), "the photo's data end in zero bits");
+    const QByteArray damaged = QByteArray(intact).replace(at, removed, put);
+    const double quality = fixture::psnr(repairrun::decode(damaged), repairrun::decode(intact));
+    QVERIFY2(quality < 20, qPrintable(QString("the damage leaves the picture at %1 dB").arg(quality)));
+
+    const ScanEvidence evidence = walk(damaged, DataEnd::Complete);
+    QVERIFY(evidence.walked);
+    QVERIFY2(evidence.damaged, "the MCUs before the end marker read as bytes added after the scan");
+    const QString path = QDir::tempPath() + "/damaged.jpg";
+    writeFileBytes(path, damaged);
+    QVERIFY2(!imageDecodes(path, DataEnd::Complete), "the damaged photo passes the check");
 }
 
 QTEST_MAIN(ScanWalkTest)
