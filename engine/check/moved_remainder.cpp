@@ -41,10 +41,11 @@ constexpr double kOwnDetailShare = 0.99;
 constexpr double kGarbledDetailFactor = 2;
 // The fewest MCUs each part of the contour spans.
 constexpr int kFewestColumns = 2;
-// The fewest MCUs the contour of a break in the first row spans: above
-// that row is the picture's own edge, so the contour is the next row's
-// part alone, and a short run of it is too easily an edge of the content.
-constexpr int kFewestFirstRowColumns = 4;
+// The fewest MCUs the contour of a break in the first or the last row
+// spans: above the first and below the last is the picture's own edge, so
+// the contour is one row's part alone, and a short run of it is too easily
+// an edge of the content.
+constexpr int kFewestEdgeRowColumns = 4;
 // The squared error, in levels of R, G and B, the move must give the
 // picture before it counts: about 33 dB; a move that leaves the picture
 // closer than that is no reason to refuse it.
@@ -176,12 +177,13 @@ struct SignCounts {
     }
 
 private:
+    // Below the last row is the picture's edge: no steps.
     template <typename Rises, typename Falls>
     void count(std::vector<int>& up, std::vector<int>& down, Rises rises, Falls falls)
     {
         up.assign(std::size_t(m_borders.wide) + 1, 0);
         down.assign(std::size_t(m_borders.wide) + 1, 0);
-        for (std::size_t x = 0; x < std::size_t(m_borders.wide); ++x) {
+        for (std::size_t x = 0; m_y < m_borders.high && x < std::size_t(m_borders.wide); ++x) {
             const float step = m_borders.at(m_y, int(x));
             up[x + 1] = up[x] + (rises(step) ? 1 : 0);
             down[x + 1] = down[x] + (falls(step) ? 1 : 0);
@@ -267,27 +269,40 @@ struct Break {
     double weight; // what a level of the component adds to the squared error
 };
 
+// Whether MCU row `row` is the last: below it is the picture's edge.
+bool lastRow(const Borders& b, int row)
+{
+    return row + 1 == b.levels.cellsHigh;
+}
+
 // The steps along the contour of a break in MCU row `row` at block column
 // `split`: the upper row's from it on and the lower row's before it; in
 // the first row, whose upper border is the picture's edge, the lower
-// row's alone.
+// row's alone, and in the last, the upper row's alone.
 std::size_t contourLength(int row, std::size_t split, const Borders& b)
 {
-    return row == 0 ? split : std::size_t(b.wide);
+    if (row == 0)
+        return split;
+    return lastRow(b, row) ? std::size_t(b.wide) - split : std::size_t(b.wide);
 }
 
-// The first MCU column a break in MCU row `row` is looked for at.
+// The first and the last MCU column a break in MCU row `row` is looked
+// for at.
 int firstBreakColumn(int row)
 {
-    return row == 0 ? kFewestFirstRowColumns : 0;
+    return row == 0 ? kFewestEdgeRowColumns : 0;
+}
+int lastBreakColumn(const Borders& b, int row)
+{
+    return b.levels.cellsWide - (lastRow(b, row) ? kFewestEdgeRowColumns : 1);
 }
 
 // Whether the contour of any break inside the row steps mostly one way.
 bool mostlyOneWay(const Borders& b, int row, const SignCounts& above, const SignCounts& below)
 {
     const int cellWidth = b.levels.cellWidth;
-    for (std::size_t split = std::size_t(firstBreakColumn(row) * cellWidth); split < std::size_t(b.wide);
-         split += std::size_t(cellWidth)) {
+    for (std::size_t split = std::size_t(firstBreakColumn(row) * cellWidth);
+         split <= std::size_t(lastBreakColumn(b, row) * cellWidth); split += std::size_t(cellWidth)) {
         const double most = kSameSignShare * double(contourLength(row, split, b));
         if (alongContour(above.rising, below.rising, split) >= most
             || alongContour(above.falling, below.falling, split) >= most)
@@ -327,7 +342,7 @@ bool levelsShowMove(const ComponentLevels& c, const Break& at, float move)
         for (int x = split; x < c.blocksWide(); ++x)
             steps.push_back(levelStepBeyondSlope(c, upper, x));
     }
-    for (int x = 0; x < split; ++x)
+    for (int x = 0; at.row + 1 < c.cellsHigh && x < split; ++x)
         steps.push_back(levelStepBeyondSlope(c, upper + c.cellHeight, x));
     const float shown = median(steps);
     return (shown > 0) == (move > 0) && std::fabs(shown) >= kLevelsShowMoveShare * std::fabs(move);
@@ -354,12 +369,13 @@ float moveAt(const Borders& b, const Break& at, std::vector<float>& contour)
     const int lower = upper + c.cellHeight;
     const int split = at.column * c.cellWidth;
     const bool firstRow = at.row == 0;
+    const bool onlyUpper = lastRow(b, at.row);
     contour.clear();
     if (!firstRow) {
         for (int x = split; x < b.wide; ++x)
             contour.push_back(b.at(upper, x));
     }
-    for (int x = 0; x < split; ++x)
+    for (int x = 0; !onlyUpper && x < split; ++x)
         contour.push_back(b.at(lower, x));
     if (contour.size() < kFewestContourStepsAtGarbledBlock)
         return 0;
@@ -372,9 +388,9 @@ float moveAt(const Borders& b, const Break& at, std::vector<float>& contour)
     const float spread = median(work);
     if (spread > kSpreadToTexture * at.texture + kSpreadLevels || !levelsShowMove(c, at, move))
         return 0;
-    // A break near a row's end, or in the first row, shows along one border
-    // row alone; further in, along both parts alike.
-    const bool upperWhole = !firstRow && at.column < kFewestColumns;
+    // A break near a row's start or end, or in the first or last row, shows
+    // along one border row alone; further in, along both parts alike.
+    const bool upperWhole = !firstRow && (onlyUpper || at.column < kFewestColumns);
     const bool lowerWhole = firstRow || at.column + kFewestColumns > c.cellsWide;
     if (upperWhole || lowerWhole) {
         if (!pictureGoesOnAcross(b, upperWhole ? upper : lower, c.cellHeight))
@@ -521,7 +537,7 @@ bool componentMoved(const ComponentLevels& c, double weight, qint64& work, std::
     const Borders b(c);
     const std::vector<qint32> differences = codedDcDifferences(c);
     std::vector<float> contour;
-    for (int row = 0; row + 1 < c.cellsHigh; ++row) {
+    for (int row = 0; row < c.cellsHigh; ++row) {
         const int upper = row * c.cellHeight;
         const int lower = upper + c.cellHeight;
         // A move's median is past what counts: half the contour at least
@@ -535,7 +551,7 @@ bool componentMoved(const ComponentLevels& c, double weight, qint64& work, std::
         const float least = std::max(kLeastMove, kMoveToTexture * texture);
         above.countFar(least);
         below.countFar(least);
-        for (int column = firstBreakColumn(row); column < c.cellsWide; ++column) {
+        for (int column = firstBreakColumn(row); column <= lastBreakColumn(b, row); ++column) {
             const std::size_t split = std::size_t(column * c.cellWidth);
             const double length = double(contourLength(row, split, b));
             const bool rises = alongContour(above.rising, below.rising, split) >= kSameSignShare * length

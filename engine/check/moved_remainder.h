@@ -16,7 +16,9 @@
 // picture must also go on across it, with like texture on both sides and its
 // edges crossing both. So it is from inside the first row, whose moved MCUs
 // have the picture's edge above them: the contour is the top of the next row up
-// to the break, over a few MCUs at least. It counts only where the move would
+// to the break, over a few MCUs at least; and from inside the last row, which
+// has the picture's edge below it: the contour is the top of that row from the
+// break on, over a few MCUs at least. It counts only where the move would
 // take the picture far from what was coded, alone or with the moves of the
 // other components from the same MCU (garbled codes that stay in step can
 // change every component's DC value at once), and only where the blocks' means
@@ -31,7 +33,9 @@
 // not. Nor where the blocks the move reached, from a row of MCUs after the
 // break on, less the move, would lie past the range of the samples: no encoder
 // wrote such a picture, so the step is the picture's own. A contour of fewer
-// than 48 block borders is not judged: its median and signs are as often a
-// drawn edge's. A component coded in scans of its own is judged in the order of
-// its own blocks, as its data move.
+// than 48 block borders, whose median and signs are as often a drawn edge's,
+// is judged only from 16 on and where the component's block of most fine
+// detail, far above the rest, lies where the move starts: codes garbled there
+// fell out of step and back in. A component coded in scans of its own is judged
+// in the order of its own blocks, as its data move.
 bool remainderMoved(const std::vector<ComponentLevels>& components);

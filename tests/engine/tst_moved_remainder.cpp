@@ -461,12 +461,17 @@ void MovedRemainderTest::finelyScreenedPicturesAreListed()
 void MovedRemainderTest::narrowPicturesMovedWhereCodesAreGarbledFail_data()
 {
     QTest::addColumn<int>("garbledMcu"); // -1: none
-    QTest::addColumn<int>("levels");     // of luma from MCU 34 on; 0: no move
+    QTest::addColumn<int>("first");      // the MCU the move starts at
+    QTest::addColumn<int>("levels");     // of luma from there on; 0: no move
     QTest::addColumn<bool>("listed");
-    QTest::newRow("luma moved 24 levels, a block garbled where it starts: fails") << 34 << 24 << false;
-    QTest::newRow("luma moved 24 levels, a block garbled in the row before: fails") << 27 << 24 << false;
+    QTest::newRow("luma moved 24 levels, a block garbled where it starts: fails") << 34 << 34 << 24 << false;
+    QTest::newRow("luma moved 24 levels, a block garbled in the row before: fails") << 27 << 34 << 24 << false;
+    // Below the last row is the picture's edge: the move shows along the
+    // top of that row alone, from the break on.
+    QTest::newRow("luma moved 48 levels in the last row, a block garbled where it starts: fails")
+        << kNarrowMcusWide * 7 + 2 << kNarrowMcusWide * 7 + 2 << 48 << false;
     // A block of sharp detail alone is the picture's own.
-    QTest::newRow("a block of sharp detail, nothing moved: listed") << 34 << 0 << true;
+    QTest::newRow("a block of sharp detail, nothing moved: listed") << 34 << 34 << 0 << true;
 }
 
 // A move in a narrow picture has a short contour, which a drawn edge along a
@@ -476,11 +481,12 @@ void MovedRemainderTest::narrowPicturesMovedWhereCodesAreGarbledFail_data()
 void MovedRemainderTest::narrowPicturesMovedWhereCodesAreGarbledFail()
 {
     QFETCH(int, garbledMcu);
+    QFETCH(int, first);
     QFETCH(int, levels);
     QFETCH(bool, listed);
     const QByteArray written = narrowPhoto();
     QVERIFY2(!written.isEmpty(), "cjpeg wrote the photo");
-    QByteArray jpeg = levels == 0 ? written : fixture::withDcMovedFrom(written, 0, 34, levels);
+    QByteArray jpeg = levels == 0 ? written : fixture::withDcMovedFrom(written, 0, first, levels);
     if (garbledMcu >= 0)
         jpeg = withGarbledBlock(jpeg, garbledMcu);
     QVERIFY2(!jpeg.isEmpty(), "the library recoded the photo");
@@ -505,6 +511,8 @@ void MovedRemainderTest::narrowPhotosDamagedInTheirScanFail_data()
         << "camera/jhead__canon-300d.jpg" << 14752 << QByteArray::fromHex("35");
     QTest::newRow("227 x 149 photo, 16 bytes overwritten")
         << "variants/libjpeg-turbo__testorig.jpg" << 1229 << QByteArray::fromHex("24983004b08a977f51cf97befd9ab572");
+    QTest::newRow("150 x 91 camera photo, a byte overwritten in its last row of MCUs")
+        << "camera/exiv2__exiv2-canon-eos-300d.jpg" << 16606 << QByteArray::fromHex("02");
 }
 
 // Real narrow photos whose scan data were overwritten where the codes fall
