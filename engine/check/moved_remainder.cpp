@@ -269,10 +269,11 @@ struct Break {
     double weight; // what a level of the component adds to the squared error
 };
 
-// Whether MCU row `row` is the last: below it is the picture's edge.
-bool lastRow(const Borders& b, int row)
+// Whether MCU row `row` is the component's last: below it is the
+// picture's edge.
+bool lastRow(const ComponentLevels& c, int row)
 {
-    return row + 1 == b.levels.cellsHigh;
+    return row + 1 == c.cellsHigh;
 }
 
 // The steps along the contour of a break in MCU row `row` at block column
@@ -283,7 +284,7 @@ std::size_t contourLength(int row, std::size_t split, const Borders& b)
 {
     if (row == 0)
         return split;
-    return lastRow(b, row) ? std::size_t(b.wide) - split : std::size_t(b.wide);
+    return lastRow(b.levels, row) ? std::size_t(b.wide) - split : std::size_t(b.wide);
 }
 
 // The first and the last MCU column a break in MCU row `row` is looked
@@ -294,7 +295,7 @@ int firstBreakColumn(int row)
 }
 int lastBreakColumn(const Borders& b, int row)
 {
-    return b.levels.cellsWide - (lastRow(b, row) ? kFewestEdgeRowColumns : 1);
+    return b.levels.cellsWide - (lastRow(b.levels, row) ? kFewestEdgeRowColumns : 1);
 }
 
 // Whether the contour of any break inside the row steps mostly one way.
@@ -342,7 +343,7 @@ bool levelsShowMove(const ComponentLevels& c, const Break& at, float move)
         for (int x = split; x < c.blocksWide(); ++x)
             steps.push_back(levelStepBeyondSlope(c, upper, x));
     }
-    for (int x = 0; at.row + 1 < c.cellsHigh && x < split; ++x)
+    for (int x = 0; !lastRow(c, at.row) && x < split; ++x)
         steps.push_back(levelStepBeyondSlope(c, upper + c.cellHeight, x));
     const float shown = median(steps);
     return (shown > 0) == (move > 0) && std::fabs(shown) >= kLevelsShowMoveShare * std::fabs(move);
@@ -369,13 +370,13 @@ float moveAt(const Borders& b, const Break& at, std::vector<float>& contour)
     const int lower = upper + c.cellHeight;
     const int split = at.column * c.cellWidth;
     const bool firstRow = at.row == 0;
-    const bool onlyUpper = lastRow(b, at.row);
+    const bool inLastRow = lastRow(c, at.row);
     contour.clear();
     if (!firstRow) {
         for (int x = split; x < b.wide; ++x)
             contour.push_back(b.at(upper, x));
     }
-    for (int x = 0; !onlyUpper && x < split; ++x)
+    for (int x = 0; !inLastRow && x < split; ++x)
         contour.push_back(b.at(lower, x));
     if (contour.size() < kFewestContourStepsAtGarbledBlock)
         return 0;
@@ -390,7 +391,7 @@ float moveAt(const Borders& b, const Break& at, std::vector<float>& contour)
         return 0;
     // A break near a row's start or end, or in the first or last row, shows
     // along one border row alone; further in, along both parts alike.
-    const bool upperWhole = !firstRow && (onlyUpper || at.column < kFewestColumns);
+    const bool upperWhole = !firstRow && (inLastRow || at.column < kFewestColumns);
     const bool lowerWhole = firstRow || at.column + kFewestColumns > c.cellsWide;
     if (upperWhole || lowerWhole) {
         if (!pictureGoesOnAcross(b, upperWhole ? upper : lower, c.cellHeight))

@@ -604,9 +604,9 @@ bool ScanWalk::endsInFiller(qint64 marker) const
 // as whole MCUs, the last of them ending in padding at the marker (one
 // bits, or zero bits as a few encoders pad), and some of their blocks hold
 // detail: they are then the scan's own last MCUs, pushed out by damage
-// that shortened the codes before them. Bytes added to healthy data seldom read so, unless a filler
-// repeated falls in step with the codes. Their levels are not judged:
-// damage before them moved those.
+// that shortened the codes before them. Bytes added to healthy data seldom
+// read so, unless a filler repeated falls in step with the codes. Their
+// levels are not judged: damage before them moved those.
 bool ScanWalk::restReadsAsMcus(EntropyReader& reader, const Scan& scan, qint64 mcuCount)
 {
     if (endsInFiller(reader.markerPosition()))
