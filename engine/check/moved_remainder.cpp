@@ -31,10 +31,16 @@ constexpr float kPartsApart = 0.5f;
 // of its signs to tell a move from a picture's own straight edges: a
 // shorter one, in a narrow picture or near the start of the first row, is
 // as often a drawn edge along a row of blocks, and is judged only where
-// the data show codes garbled where the move starts.
+// the data show codes garbled where the move starts, or where the step
+// ends at the break (see kOffContourShare).
 constexpr std::size_t kFewestContourSteps = 48;
 // The fewest such a contour must hold.
 constexpr std::size_t kFewestContourStepsAtGarbledBlock = 16;
+// The most, as a share of the move, the median step off the contour in
+// each of its border rows may be: a move steps only where moved blocks
+// meet unmoved ones, while a drawn edge along the rows (a toolbar, a
+// panel, a ruled line) runs on past the break in one of them, or both.
+constexpr float kOffContourShare = 0.25f;
 // The share of a component's blocks whose detail is taken as the picture's
 // own, and how many times the most of it a garbled block holds at least.
 constexpr double kOwnDetailShare = 0.99;
@@ -402,6 +408,25 @@ float moveAt(const Borders& b, const Break& at, std::vector<float>& contour)
     return move;
 }
 
+// Whether the step of `levels` ends at the break in each border row of its
+// contour: along the upper row's borders before the break and the lower
+// row's from it on, the steps' median stays small against the move. A
+// break at a row's start has no such end to show.
+bool stepEndsAtBreak(const Borders& b, const Break& at, float levels)
+{
+    const ComponentLevels& c = b.levels;
+    const int upper = at.row * c.cellHeight;
+    const int split = at.column * c.cellWidth;
+    const auto quiet = [&](int y, int from, int to) {
+        std::vector<float> sizes;
+        for (int x = from; x < to; ++x)
+            sizes.push_back(std::fabs(b.at(y, x)));
+        return median(sizes) <= kOffContourShare * std::fabs(levels);
+    };
+    return split > 0 && (at.row == 0 || quiet(upper, 0, split))
+        && (lastRow(c, at.row) || quiet(upper + c.cellHeight, split, b.wide));
+}
+
 // Whether the block of most fine detail in the component lies in the MCU
 // the break starts at or in the MCUs of the row before it in coding order,
 // and holds kGarbledDetailFactor times the detail of all blocks but the
@@ -566,7 +591,9 @@ bool componentMoved(const ComponentLevels& c, double weight, qint64& work, std::
                 return false;
             const Break at{row, column, texture, weight};
             const float levels = moveAt(b, at, contour);
-            if (levels == 0 || (contour.size() < kFewestContourSteps && !garbledWhereMoveStarts(c, at, work)))
+            if (levels == 0
+                || (contour.size() < kFewestContourSteps && !stepEndsAtBreak(b, at, levels)
+                    && !garbledWhereMoveStarts(c, at, work)))
                 continue;
             if (!changedWithinCode(c, differences, at, levels))
                 continue;

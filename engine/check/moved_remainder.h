@@ -35,7 +35,9 @@
 // wrote such a picture, so the step is the picture's own. A contour of fewer
 // than 48 block borders, whose median and signs are as often a drawn edge's,
 // is judged only from 16 on and where the component's block of most fine
-// detail, far above the rest, lies where the move starts: codes garbled there
-// fell out of step and back in. A component coded in scans of its own is judged
+// detail, far above the rest, lies where the move starts (codes garbled there
+// fell out of step and back in), or where the step ends at the break in each
+// of its border rows, the picture going on unstepped along them past it,
+// which a drawn edge that runs along the row does not. A component coded in scans of its own is judged
 // in the order of its own blocks, as its data move.
 bool remainderMoved(const std::vector<ComponentLevels>& components);

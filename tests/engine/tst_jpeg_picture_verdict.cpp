@@ -464,10 +464,9 @@ void JpegPictureVerdictTest::damagedScanDataIsNeverListedPoor()
 
     // Garbled codes that fall back in step move the DC values without
     // keeping any code's size, which the moved remainder asks of a move:
-    // these are listed (at 25 and 29 dB), a known fault not yet mended.
-    for (const char* open : {"silent, a row changed in level after the row above ended",
-                             "silent, a break in the first row, optimised tables"})
-        QEXPECT_FAIL(open, "garbled codes back in step move the levels without keeping a code's size", Abort);
+    // this one is listed, a known fault not yet mended.
+    QEXPECT_FAIL("silent, a row changed in level after the row above ended",
+                 "garbled codes back in step move the levels without keeping a code's size", Abort);
     QCOMPARE(!output.isNull(), isListed);
     if (isListed) {
         const double quality = fixture::psnr(output, decode(intact));

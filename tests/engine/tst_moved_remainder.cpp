@@ -168,6 +168,23 @@ QByteArray narrowPhoto()
     return fixture::cjpegJpeg(fixture::photoPicture(160, 120, 5), {"-quality", "90"});
 }
 
+// The narrow photo stepped twice along rows of blocks, as a screenshot's
+// bars are: `levels` brighter from the top of MCU row 2 on, twice that from
+// the top of row 3 on, across the whole width.
+QImage stairsAlongBlockRows(int levels)
+{
+    QImage picture = fixture::photoPicture(160, 120, 5);
+    for (int y = 2 * 16; y < picture.height(); ++y) {
+        const int lift = y < 3 * 16 ? levels : 2 * levels;
+        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb p = line[x];
+            line[x] = qRgb(qMin(255, qRed(p) + lift), qMin(255, qGreen(p) + lift), qMin(255, qBlue(p) + lift));
+        }
+    }
+    return picture;
+}
+
 // `jpeg` with the top left luma block of MCU `mcu` garbled as codes that
 // fell out of step give it: large values spread over its high frequencies.
 QByteArray withGarbledBlock(QByteArray jpeg, int mcu)
@@ -199,8 +216,9 @@ private slots:
     void realPicturesWithStraightEdgesAreListed();
     void finelyScreenedPicturesAreListed_data();
     void finelyScreenedPicturesAreListed();
-    void narrowPicturesMovedWhereCodesAreGarbledFail_data();
-    void narrowPicturesMovedWhereCodesAreGarbledFail();
+    void narrowPicturesMovedFail_data();
+    void narrowPicturesMovedFail();
+    void narrowPicturesSteppedAlongBlockRowsAreListed();
     void narrowPhotosDamagedInTheirScanFail_data();
     void narrowPhotosDamagedInTheirScanFail();
 };
@@ -458,12 +476,17 @@ void MovedRemainderTest::finelyScreenedPicturesAreListed()
     checkListedAsItIs(jpeg, "screened.jpg", "the screen was taken for a move");
 }
 
-void MovedRemainderTest::narrowPicturesMovedWhereCodesAreGarbledFail_data()
+void MovedRemainderTest::narrowPicturesMovedFail_data()
 {
     QTest::addColumn<int>("garbledMcu"); // -1: none
     QTest::addColumn<int>("first");      // the MCU the move starts at
     QTest::addColumn<int>("levels");     // of luma from there on; 0: no move
     QTest::addColumn<bool>("listed");
+    // The steps end where the move does: along the top of the break's row
+    // before it and of the next row from it on, the picture goes on.
+    QTest::newRow("luma moved 24 levels from inside a row, nothing garbled: fails") << -1 << 34 << 24 << false;
+    QTest::newRow("luma moved 32 levels down from a row's last MCU, nothing garbled: fails")
+        << -1 << 59 << -32 << false;
     QTest::newRow("luma moved 24 levels, a block garbled where it starts: fails") << 34 << 34 << 24 << false;
     QTest::newRow("luma moved 24 levels, a block garbled in the row before: fails") << 27 << 34 << 24 << false;
     // Below the last row is the picture's edge: the move shows along the
@@ -476,9 +499,9 @@ void MovedRemainderTest::narrowPicturesMovedWhereCodesAreGarbledFail_data()
 
 // A move in a narrow picture has a short contour, which a drawn edge along a
 // row of blocks gives as often; where the codes were garbled where the move
-// starts, as damage that puts them out of step and back in leaves them, the
-// move counts.
-void MovedRemainderTest::narrowPicturesMovedWhereCodesAreGarbledFail()
+// starts, as damage that puts them out of step and back in leaves them, or
+// where the steps end at the break, the move counts.
+void MovedRemainderTest::narrowPicturesMovedFail()
 {
     QFETCH(int, garbledMcu);
     QFETCH(int, first);
@@ -497,6 +520,25 @@ void MovedRemainderTest::narrowPicturesMovedWhereCodesAreGarbledFail()
     checkVerdicts(jpeg, written, QDir::tempPath() + "/narrow.jpg", listed);
 }
 
+// A narrow picture whose two steps along rows of blocks, each across the
+// whole width, make the contour a move from inside the upper row would
+// leave: the step goes on past every break in both rows, and the picture
+// is listed as it is.
+void MovedRemainderTest::narrowPicturesSteppedAlongBlockRowsAreListed()
+{
+    const QByteArray jpeg = fixture::cjpegJpeg(stairsAlongBlockRows(30), {"-quality", "90"});
+    QVERIFY2(!jpeg.isEmpty(), "cjpeg wrote the picture");
+    const QImage decoded = repairrun::decode(jpeg);
+    for (int x = 8; x < decoded.width(); x += 16) {
+        for (int edge : {2 * 16, 3 * 16}) {
+            const int step = qGray(decoded.pixel(x, edge + 1)) - qGray(decoded.pixel(x, edge - 2));
+            const QString shown = QString("at x %1 the edge at y %2 steps by %3").arg(x).arg(edge).arg(step);
+            QVERIFY2(step >= 15, qPrintable(shown));
+        }
+    }
+    checkListedAsItIs(jpeg, "stairs.jpg", "the picture's steps were taken for a move");
+}
+
 void MovedRemainderTest::narrowPhotosDamagedInTheirScanFail_data()
 {
     QTest::addColumn<QString>("picture"); // under ../shared/photos
@@ -513,6 +555,17 @@ void MovedRemainderTest::narrowPhotosDamagedInTheirScanFail_data()
         << "variants/libjpeg-turbo__testorig.jpg" << 1229 << QByteArray::fromHex("24983004b08a977f51cf97befd9ab572");
     QTest::newRow("150 x 91 camera photo, a byte overwritten in its last row of MCUs")
         << "camera/exiv2__exiv2-canon-eos-300d.jpg" << 16606 << QByteArray::fromHex("02");
+    // The codes stay in step or come back in without a garbled block: the
+    // move's steps end where it starts.
+    const QString nikon = "camera/exiv2__exiv2-nikon-d70.jpg";
+    QTest::newRow("150 x 91 camera photo, a byte overwritten, nothing garbled")
+        << nikon << 40562 << QByteArray::fromHex("1f");
+    QTest::newRow("150 x 91 camera photo, 16 bytes overwritten, nothing garbled")
+        << nikon << 40797 << QByteArray::fromHex("195d65f04f84843aeef2b0a8f34a2d27");
+    QTest::newRow("227 x 149 photo, a byte overwritten, nothing garbled")
+        << "variants/libjpeg-turbo__testimgint.jpg" << 1527 << QByteArray::fromHex("41");
+    QTest::newRow("240 x 160 camera photo, a byte overwritten, nothing garbled")
+        << "camera/exiv2__exiv2-bug884c.jpg" << 56126 << QByteArray::fromHex("1c");
 }
 
 // Real narrow photos whose scan data were overwritten where the codes fall
