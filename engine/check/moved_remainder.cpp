@@ -34,8 +34,11 @@ constexpr float kPartsApart = 0.5f;
 // the data show codes garbled where the move starts, or where the step
 // ends at the break (see kOffContourShare).
 constexpr std::size_t kFewestContourSteps = 48;
-// The fewest such a contour must hold.
+// The fewest such a contour must hold: where codes are garbled, and where
+// the step ends at the break (a move from the fifth MCU of the first row
+// on, in luma of two blocks to an MCU's width).
 constexpr std::size_t kFewestContourStepsAtGarbledBlock = 16;
+constexpr std::size_t kFewestContourStepsWhereStepEnds = 8;
 // The most, as a share of the move, the median step off the contour in
 // each of its border rows may be: a move steps only where moved blocks
 // meet unmoved ones, while a drawn edge along the rows (a toolbar, a
@@ -384,7 +387,7 @@ float moveAt(const Borders& b, const Break& at, std::vector<float>& contour)
     }
     for (int x = 0; !inLastRow && x < split; ++x)
         contour.push_back(b.at(lower, x));
-    if (contour.size() < kFewestContourStepsAtGarbledBlock)
+    if (contour.size() < kFewestContourStepsWhereStepEnds)
         return 0;
     std::vector<float> work = contour;
     const float move = median(work);
@@ -455,6 +458,17 @@ bool garbledWhereMoveStarts(const ComponentLevels& c, const Break& at, qint64& w
     std::nth_element(all.begin(), own, all.end());
     const quint16 most = *std::max_element(own, all.end());
     return nearBreak == most && double(nearBreak) >= kGarbledDetailFactor * double(*own) && nearBreak > 0;
+}
+
+// Whether a contour too short to tell a move alone shows one of `levels`
+// all the same: the step ends at the break, or, on a contour long enough,
+// the codes are garbled where the move starts. The look for garbled codes
+// is counted against `work`.
+bool shortContourCounts(const Borders& b, const Break& at, float levels, const std::vector<float>& contour,
+                        qint64& work)
+{
+    return stepEndsAtBreak(b, at, levels)
+        || (contour.size() >= kFewestContourStepsAtGarbledBlock && garbledWhereMoveStarts(b.levels, at, work));
 }
 
 // How far, in levels, a move's size read off the contour may lie from the
@@ -591,9 +605,8 @@ bool componentMoved(const ComponentLevels& c, double weight, qint64& work, std::
                 return false;
             const Break at{row, column, texture, weight};
             const float levels = moveAt(b, at, contour);
-            if (levels == 0
-                || (contour.size() < kFewestContourSteps && !stepEndsAtBreak(b, at, levels)
-                    && !garbledWhereMoveStarts(c, at, work)))
+            const bool shortContour = contour.size() < kFewestContourSteps;
+            if (levels == 0 || (shortContour && !shortContourCounts(b, at, levels, contour, work)))
                 continue;
             if (!changedWithinCode(c, differences, at, levels))
                 continue;

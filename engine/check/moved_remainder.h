@@ -34,10 +34,11 @@
 // break on, less the move, would lie past the range of the samples: no encoder
 // wrote such a picture, so the step is the picture's own. A contour of fewer
 // than 48 block borders, whose median and signs are as often a drawn edge's,
-// is judged only from 16 on and where the component's block of most fine
-// detail, far above the rest, lies where the move starts (codes garbled there
-// fell out of step and back in), or where the step ends at the break in each
-// of its border rows, the picture going on unstepped along them past it,
-// which a drawn edge that runs along the row does not. A component coded in scans of its own is judged
-// in the order of its own blocks, as its data move.
+// is judged only where the step ends at the break in each of its border rows,
+// the picture going on unstepped along them past it, which a drawn edge that
+// runs along the row does not (from 8 borders on), or where the component's
+// block of most fine detail, far above the rest, lies where the move starts
+// (from 16 on): codes garbled there fell out of step and back in. A
+// component coded in scans of its own is judged in the order of its own
+// blocks, as its data move.
 bool remainderMoved(const std::vector<ComponentLevels>& components);

@@ -168,21 +168,31 @@ QByteArray narrowPhoto()
     return fixture::cjpegJpeg(fixture::photoPicture(160, 120, 5), {"-quality", "90"});
 }
 
-// The narrow photo stepped twice along rows of blocks, as a screenshot's
-// bars are: `levels` brighter from the top of MCU row 2 on, twice that from
-// the top of row 3 on, across the whole width.
-QImage stairsAlongBlockRows(int levels)
+// `picture` with `levels` added to the pixels of the rectangle `area`.
+QImage lifted(QImage picture, const QRect& area, int levels)
 {
-    QImage picture = fixture::photoPicture(160, 120, 5);
-    for (int y = 2 * 16; y < picture.height(); ++y) {
-        const int lift = y < 3 * 16 ? levels : 2 * levels;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
-        for (int x = 0; x < picture.width(); ++x) {
+        for (int x = area.left(); x <= area.right(); ++x) {
             const QRgb p = line[x];
-            line[x] = qRgb(qMin(255, qRed(p) + lift), qMin(255, qGreen(p) + lift), qMin(255, qBlue(p) + lift));
+            line[x] = qRgb(qMin(255, qRed(p) + levels), qMin(255, qGreen(p) + levels), qMin(255, qBlue(p) + levels));
         }
     }
     return picture;
+}
+
+// The narrow photo with drawn steps along rows of blocks that a move would
+// leave as well: a screenshot's bars, `levels` brighter from the top of MCU
+// row 2 on and twice that from the top of row 3 on, across the whole width
+// ("stairs"); or a tab `levels` brighter over the first four MCUs of the
+// first row ("tab").
+QImage steppedAlongBlockRows(const QString& steps, int levels)
+{
+    const QImage picture = fixture::photoPicture(160, 120, 5);
+    if (steps == "tab")
+        return lifted(picture, QRect(0, 0, 4 * 16, 16), levels);
+    const QRect below(0, 2 * 16, picture.width(), picture.height() - 2 * 16);
+    return lifted(lifted(picture, below, levels), below.adjusted(0, 16, 0, 0), levels);
 }
 
 // `jpeg` with the top left luma block of MCU `mcu` garbled as codes that
@@ -218,6 +228,7 @@ private slots:
     void finelyScreenedPicturesAreListed();
     void narrowPicturesMovedFail_data();
     void narrowPicturesMovedFail();
+    void narrowPicturesSteppedAlongBlockRowsAreListed_data();
     void narrowPicturesSteppedAlongBlockRowsAreListed();
     void narrowPhotosDamagedInTheirScanFail_data();
     void narrowPhotosDamagedInTheirScanFail();
@@ -487,6 +498,8 @@ void MovedRemainderTest::narrowPicturesMovedFail_data()
     QTest::newRow("luma moved 24 levels from inside a row, nothing garbled: fails") << -1 << 34 << 24 << false;
     QTest::newRow("luma moved 32 levels down from a row's last MCU, nothing garbled: fails")
         << -1 << 59 << -32 << false;
+    QTest::newRow("luma moved 32 levels from the first row's fifth MCU, nothing garbled: fails")
+        << -1 << 4 << 32 << false;
     QTest::newRow("luma moved 24 levels, a block garbled where it starts: fails") << 34 << 34 << 24 << false;
     QTest::newRow("luma moved 24 levels, a block garbled in the row before: fails") << 27 << 34 << 24 << false;
     // Below the last row is the picture's edge: the move shows along the
@@ -520,23 +533,35 @@ void MovedRemainderTest::narrowPicturesMovedFail()
     checkVerdicts(jpeg, written, QDir::tempPath() + "/narrow.jpg", listed);
 }
 
-// A narrow picture whose two steps along rows of blocks, each across the
-// whole width, make the contour a move from inside the upper row would
-// leave: the step goes on past every break in both rows, and the picture
-// is listed as it is.
+void MovedRemainderTest::narrowPicturesSteppedAlongBlockRowsAreListed_data()
+{
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QVector<QLine>>("across"); // pixels either side of each drawn edge
+    QVector<QLine> bars;
+    for (int x = 8; x < 160; x += 16)
+        bars << QLine(x, 2 * 16 - 2, x, 2 * 16 + 1) << QLine(x, 3 * 16 - 2, x, 3 * 16 + 1);
+    QTest::newRow("two bars across the whole width") << "stairs" << bars;
+    QTest::newRow("a tab over the first four MCUs") << "tab" << QVector<QLine>{{8, 14, 8, 17}, {56, 14, 56, 17}};
+}
+
+// A narrow picture whose drawn steps along rows of blocks make the contour
+// a move would: bars across the whole width go on past every break in
+// both border rows, and the blocks either side of a tab's corner lie on one
+// side of its edge, their small difference no change within a code. The
+// picture is listed as it is.
 void MovedRemainderTest::narrowPicturesSteppedAlongBlockRowsAreListed()
 {
-    const QByteArray jpeg = fixture::cjpegJpeg(stairsAlongBlockRows(30), {"-quality", "90"});
+    QFETCH(QString, steps);
+    QFETCH(QVector<QLine>, across);
+    const QByteArray jpeg = fixture::cjpegJpeg(steppedAlongBlockRows(steps, 30), {"-quality", "90"});
     QVERIFY2(!jpeg.isEmpty(), "cjpeg wrote the picture");
     const QImage decoded = repairrun::decode(jpeg);
-    for (int x = 8; x < decoded.width(); x += 16) {
-        for (int edge : {2 * 16, 3 * 16}) {
-            const int step = qGray(decoded.pixel(x, edge + 1)) - qGray(decoded.pixel(x, edge - 2));
-            const QString shown = QString("at x %1 the edge at y %2 steps by %3").arg(x).arg(edge).arg(step);
-            QVERIFY2(step >= 15, qPrintable(shown));
-        }
+    for (const QLine& pair : across) {
+        const int step = std::abs(qGray(decoded.pixel(pair.p2())) - qGray(decoded.pixel(pair.p1())));
+        const QString shown = QString("the edge at x %1, y %2 steps by %3").arg(pair.x2()).arg(pair.y2()).arg(step);
+        QVERIFY2(step >= 15, qPrintable(shown));
     }
-    checkListedAsItIs(jpeg, "stairs.jpg", "the picture's steps were taken for a move");
+    checkListedAsItIs(jpeg, "stepped.jpg", "the picture's steps were taken for a move");
 }
 
 void MovedRemainderTest::narrowPhotosDamagedInTheirScanFail_data()
