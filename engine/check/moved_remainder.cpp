@@ -8,6 +8,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <numeric>
+#include <optional>
 
 namespace {
 
@@ -370,6 +371,42 @@ bool partsAlike(const std::vector<float>& contour, int upperCount, float move)
         && std::fabs(upperMove - lowerMove) <= kPartsApart * std::fabs(move);
 }
 
+// The median size of the steps of border row `y` over block columns
+// [from, to).
+float medianStepSizeAlong(const Borders& b, int y, int from, int to)
+{
+    std::vector<float> sizes;
+    for (int x = from; x < to; ++x)
+        sizes.push_back(std::fabs(b.at(y, x)));
+    return median(sizes);
+}
+
+// Whether the step of `levels` ends at the break in each border row of its
+// contour: along the upper row's borders before the break and the lower
+// row's from it on, the steps' median stays small against the move. A
+// break at a row's start has no such end to show.
+bool stepEndsAtBreak(const Borders& b, const Break& at, float levels)
+{
+    const ComponentLevels& c = b.levels;
+    const int upper = at.row * c.cellHeight;
+    const int split = at.column * c.cellWidth;
+    const auto quiet = [&](int y, int from, int to) {
+        return medianStepSizeAlong(b, y, from, to) <= kOffContourShare * std::fabs(levels);
+    };
+    return split > 0 && (at.row == 0 || quiet(upper, 0, split))
+        && (lastRow(c, at.row) || quiet(upper + c.cellHeight, split, b.wide));
+}
+
+// Whether a break in the last row, past its start, shows the step ending
+// there: the upper border row is quiet before the break and steps by the
+// move from it on. Below the last row is the picture's edge, so no lower
+// border row shows whether the picture goes on across; an edge of the
+// content along the row (a status bar, a frame) runs the whole row.
+bool lastRowStepEnds(const Borders& b, const Break& at, float levels)
+{
+    return lastRow(b.levels, at.row) && at.column > 0 && stepEndsAtBreak(b, at, levels);
+}
+
 // The move of the remainder from the break on, in levels, that the
 // contour shows (see remainderMoved); 0 where it shows none.
 float moveAt(const Borders& b, const Break& at, std::vector<float>& contour)
@@ -403,7 +440,7 @@ float moveAt(const Borders& b, const Break& at, std::vector<float>& contour)
     const bool upperWhole = !firstRow && (inLastRow || at.column < kFewestColumns);
     const bool lowerWhole = firstRow || at.column + kFewestColumns > c.cellsWide;
     if (upperWhole || lowerWhole) {
-        if (!pictureGoesOnAcross(b, upperWhole ? upper : lower, c.cellHeight))
+        if (!pictureGoesOnAcross(b, upperWhole ? upper : lower, c.cellHeight) && !lastRowStepEnds(b, at, move))
             return 0;
     } else if (!partsAlike(contour, b.wide - split, move)) {
         return 0;
@@ -411,85 +448,102 @@ float moveAt(const Borders& b, const Break& at, std::vector<float>& contour)
     return move;
 }
 
-// Whether the step of `levels` ends at the break in each border row of its
-// contour: along the upper row's borders before the break and the lower
-// row's from it on, the steps' median stays small against the move. A
-// break at a row's start has no such end to show.
-bool stepEndsAtBreak(const Borders& b, const Break& at, float levels)
-{
-    const ComponentLevels& c = b.levels;
-    const int upper = at.row * c.cellHeight;
-    const int split = at.column * c.cellWidth;
-    const auto quiet = [&](int y, int from, int to) {
-        std::vector<float> sizes;
-        for (int x = from; x < to; ++x)
-            sizes.push_back(std::fabs(b.at(y, x)));
-        return median(sizes) <= kOffContourShare * std::fabs(levels);
-    };
-    return split > 0 && (at.row == 0 || quiet(upper, 0, split))
-        && (lastRow(c, at.row) || quiet(upper + c.cellHeight, split, b.wide));
-}
+// The fine detail of a component's most detailed block, and whether it holds
+// kGarbledDetailFactor times the detail of all blocks but the most detailed
+// few, as a block whose codes fell out of step does.
+struct DetailPeak {
+    quint16 most = 0;
+    bool standsOut = false;
+};
 
-// Whether the block of most fine detail in the component lies in the MCU
-// the break starts at or in the MCUs of the row before it in coding order,
-// and holds kGarbledDetailFactor times the detail of all blocks but the
-// most detailed few: codes that fell out of step there and came back in
-// step with a DC value changed, as damage leaves them. The look over the
-// component's blocks is counted against `work`.
-bool garbledWhereMoveStarts(const ComponentLevels& c, const Break& at, qint64& work)
+DetailPeak detailPeakOf(const ComponentLevels& c)
 {
+    DetailPeak peak;
     if (!c.hasDetail())
-        return false;
-    work -= qint64(c.detail.size());
-    if (work < 0)
-        return false;
-    const qint64 first = qint64(at.row) * c.cellsWide + at.column;
-    quint16 nearBreak = 0;
-    for (qint64 mcu = std::max<qint64>(0, first - c.cellsWide); mcu <= first; ++mcu) {
-        const int left = int(mcu % c.cellsWide) * c.cellWidth;
-        const int top = int(mcu / c.cellsWide) * c.cellHeight;
-        for (int y = top; y < top + c.cellHeight; ++y) {
-            for (int x = left; x < left + c.cellWidth; ++x)
-                nearBreak = std::max(nearBreak, c.detail[std::size_t(y) * std::size_t(c.blocksWide()) + std::size_t(x)]);
-        }
-    }
+        return peak;
     std::vector<quint16> all = c.detail;
     const auto own = all.begin() + std::ptrdiff_t(kOwnDetailShare * double(all.size() - 1));
     std::nth_element(all.begin(), own, all.end());
-    const quint16 most = *std::max_element(own, all.end());
-    return nearBreak == most && double(nearBreak) >= kGarbledDetailFactor * double(*own) && nearBreak > 0;
+    peak.most = *std::max_element(own, all.end());
+    peak.standsOut = peak.most > 0 && double(peak.most) >= kGarbledDetailFactor * double(*own);
+    return peak;
 }
 
-// Whether a contour too short to tell a move alone shows one of `levels`
-// all the same: the step ends at the break, or, on a contour long enough,
-// the codes are garbled where the move starts. The look for garbled codes
-// is counted against `work`.
-bool shortContourCounts(const Borders& b, const Break& at, float levels, const std::vector<float>& contour,
-                        qint64& work)
+// Whether codes fell out of step where a move starts: the component's peak
+// of detail, standing out, lies in the MCU the break starts at or in the
+// MCUs of the row before it in coding order, as damage that came back in
+// step with a DC value changed leaves it. The peak is found once, its look
+// over the component's blocks counted against `work`; each break's look
+// after that against the MCUs it looks at.
+class GarbledLook {
+public:
+    GarbledLook(const ComponentLevels& c, qint64& work) : m_levels(c), m_work(work) {}
+
+    bool whereMoveStarts(const Break& at)
+    {
+        const ComponentLevels& c = m_levels;
+        if (!m_peak) {
+            m_work -= qint64(c.detail.size());
+            if (m_work < 0)
+                return false;
+            m_peak = detailPeakOf(c);
+        }
+        if (!m_peak->standsOut)
+            return false;
+        const qint64 first = qint64(at.row) * c.cellsWide + at.column;
+        m_work -= (c.cellsWide + 1) * c.cellWidth * c.cellHeight;
+        quint16 nearBreak = 0;
+        for (qint64 mcu = std::max<qint64>(0, first - c.cellsWide); mcu <= first; ++mcu) {
+            const int left = int(mcu % c.cellsWide) * c.cellWidth;
+            const int top = int(mcu / c.cellsWide) * c.cellHeight;
+            for (int y = top; y < top + c.cellHeight; ++y) {
+                const auto row = c.detail.begin() + std::ptrdiff_t(y) * c.blocksWide();
+                nearBreak = std::max(nearBreak, *std::max_element(row + left, row + left + c.cellWidth));
+            }
+        }
+        return nearBreak == m_peak->most;
+    }
+
+private:
+    const ComponentLevels& m_levels;
+    qint64& m_work;
+    std::optional<DetailPeak> m_peak;
+};
+
+// Whether a contour of `steps` block borders, too short to tell a move
+// alone, shows one of `levels` all the same: the step ends at the break,
+// or, on a contour long enough, the codes are garbled where the move
+// starts.
+bool shortContourCounts(const Borders& b, const Break& at, float levels, std::size_t steps, GarbledLook& garbled)
 {
     return stepEndsAtBreak(b, at, levels)
-        || (contour.size() >= kFewestContourStepsAtGarbledBlock && garbledWhereMoveStarts(b.levels, at, work));
+        || (steps >= kFewestContourStepsAtGarbledBlock && garbled.whereMoveStarts(at));
 }
 
 // How far, in levels, a move's size read off the contour may lie from the
 // change of a DC value that made it, beyond the texture around it.
 constexpr double kMoveSlack = 1;
+// Whether a move from the break reaches past its whole contour: a changed
+// DC value, or codes out of step, reach only to the next restart.
+bool reachesPastContour(const ComponentLevels& c, const Break& at)
+{
+    const qint64 first = qint64(at.row) * c.cellsWide + at.column;
+    const qint64 interval = c.restartInterval;
+    return interval == 0 || (first / interval + 1) * interval >= first + c.cellsWide;
+}
+
 // Whether a DC value changed within its code can move the component by
-// `levels` from the break on: such a change reaches only to the next
-// restart, so the whole contour must lie before it, and the changed block,
-// the break's MCU's first or one of the MCU before it (whose contour the
-// median passes over), must hold a coded difference that the move keeps
-// within the size of its code (see changeWithinCodeFits). A
-// straight edge of the picture along a row of blocks has blocks on the
-// same side of it before and after the break, whose small difference no
-// change within its code turns into a large move.
+// `levels` from the break on: the changed block, the break's MCU's first or
+// one of the MCU before it (whose contour the median passes over), must
+// hold a coded difference that the move keeps within the size of its code
+// (see changeWithinCodeFits). A straight edge of the picture along a row
+// of blocks has blocks on the same side of it before and after the break,
+// whose small difference no change within its code turns into a large
+// move.
 bool changedWithinCode(const ComponentLevels& c, const std::vector<qint32>& differences, const Break& at,
                        float levels)
 {
     const qint64 first = qint64(at.row) * c.cellsWide + at.column;
-    const qint64 interval = c.restartInterval;
-    if (interval > 0 && (first / interval + 1) * interval < first + c.cellsWide)
-        return false;
     const double unit = double(c.dcStep) * double(qint64(1) << c.dcShift) / 8;
     const double move = double(levels) / unit;
     const double tolerance = std::max(1.0, (double(at.texture) + kMoveSlack) / unit);
@@ -538,6 +592,190 @@ bool paletteExplains(const ComponentLevels& c, const Move& move)
     return flatLevelsStayUnmoved(c, move.first, int(std::lround(move.levels * 8 / float(c.dcStep))));
 }
 
+// The fewest MCUs a band moved up to the next restart must span, and the
+// fewest blocks it must hold along each border row: a shorter one is as
+// often the end of a drawn bar. The fewest MCUs of its interval before it.
+constexpr int kFewestBandColumns = 4;
+constexpr int kFewestBandBlocks = 8;
+constexpr int kFewestColumnsBeforeBand = 2;
+
+// The median of the steps of border row `y` over block columns [from, to).
+float medianStepAlong(const Borders& b, int y, int from, int to)
+{
+    std::vector<float> steps;
+    for (int x = from; x < to; ++x)
+        steps.push_back(b.at(y, x));
+    return median(steps);
+}
+
+// How far the steps of border row `y` over block columns [from, to) spread
+// around `move`.
+float spreadAround(const Borders& b, int y, int from, int to, float move)
+{
+    std::vector<float> sizes;
+    for (int x = from; x < to; ++x)
+        sizes.push_back(std::fabs(b.at(y, x) - move));
+    return median(sizes);
+}
+
+// The median step of the blocks' mean levels from block row y - 1 to y over
+// block columns [from, to).
+float medianLevelStep(const ComponentLevels& c, int y, int from, int to)
+{
+    std::vector<float> steps;
+    for (int x = from; x < to; ++x)
+        steps.push_back(float(c.at(x, y) - c.at(x, y - 1)) / 8);
+    return median(steps);
+}
+
+// The median size of the steps of the blocks' mean levels from each block
+// to the next along block row `y`, over block columns [from, to).
+float textureAlong(const ComponentLevels& c, int y, int from, int to)
+{
+    std::vector<float> sizes;
+    for (int x = from; x + 1 < to; ++x)
+        sizes.push_back(std::fabs(float(c.at(x + 1, y) - c.at(x, y)) / 8));
+    return median(sizes);
+}
+
+// Whether the band's blocks have texture like the row above them over the
+// same columns, as a picture moved whole does: a drawn bar is flat.
+bool texturedLikeAbove(const ComponentLevels& c, int upper, int from, int to)
+{
+    const float inside = textureAlong(c, upper, from, to);
+    const float above = textureAlong(c, upper - 1, from, to);
+    return inside >= kRowTexture && above >= kRowTexture
+        && std::max(inside, above) <= kRowTextureFactor * std::min(inside, above);
+}
+
+// A band of one row of MCUs, the MCU columns [column, end): from a break
+// up to the next restart, which starts the DC values afresh; `start` is
+// its interval's first column.
+struct Band {
+    int row;
+    int start;
+    int column;
+    int end;
+};
+
+// The move of the band, in levels: its top steps by the move against the
+// row above and its bottom back by as much against the row below, alike
+// along both, the blocks' means with them, while before the band both
+// border rows go on unstepped; and its blocks keep the texture of the
+// picture above them. 0 where it shows none.
+float bandMove(const Borders& b, const Band& band, float texture)
+{
+    const ComponentLevels& c = b.levels;
+    const int upper = band.row * c.cellHeight;
+    const int lower = upper + c.cellHeight;
+    const int from = band.column * c.cellWidth;
+    const int to = band.end * c.cellWidth;
+    const float top = medianStepAlong(b, upper, from, to);
+    const float bottom = medianStepAlong(b, lower, from, to);
+    const float move = (top - bottom) / 2;
+    if ((top > 0) == (bottom > 0) || std::fabs(top + bottom) > kPartsApart * std::fabs(move)
+        || std::fabs(move) < std::max(kLeastMove, kMoveToTexture * texture))
+        return 0;
+    const float spread = kSpreadToTexture * texture + kSpreadLevels;
+    if (spreadAround(b, upper, from, to, top) > spread || spreadAround(b, lower, from, to, bottom) > spread)
+        return 0;
+    const int before = band.start * c.cellWidth;
+    const float quiet = kOffContourShare * std::fabs(move);
+    if (medianStepSizeAlong(b, upper, before, from) > quiet || medianStepSizeAlong(b, lower, before, from) > quiet)
+        return 0;
+    const auto shows = [&](float shown) {
+        return (shown > 0) == (move > 0) && std::fabs(shown) >= kLevelsShowMoveShare * std::fabs(move);
+    };
+    return shows(medianLevelStep(c, upper, from, to)) && shows(-medianLevelStep(c, lower, from, to))
+            && texturedLikeAbove(c, upper, from, to)
+        ? move
+        : 0;
+}
+
+// Whether the block in column `x` of MCU row `row` steps at its top and
+// back at its bottom by kLeastMove at least, the top's step of sign
+// `rising`, as the blocks of a band moved up to the restart do.
+bool stepsBothWays(const Borders& b, int row, int x, bool rising)
+{
+    const ComponentLevels& c = b.levels;
+    const float top = b.at(row * c.cellHeight, x);
+    const float bottom = b.at((row + 1) * c.cellHeight, x);
+    return (top > 0) == rising && (bottom > 0) != rising && std::min(std::fabs(top), std::fabs(bottom)) >= kLeastMove;
+}
+
+// The MCU column from which a band up to `last` most likely runs: where
+// the blocks from it on step both ways like the band's last block, and
+// the blocks before it, from the interval's `start` on, do not, for the
+// most of them. Each block of the interval is looked at twice.
+int likeliestBandStart(const Borders& b, int row, int start, int last)
+{
+    const ComponentLevels& c = b.levels;
+    const bool rising = b.at(row * c.cellHeight, last * c.cellWidth - 1) > 0;
+    const auto vote = [&](int column) {
+        int sum = 0;
+        for (int x = column * c.cellWidth; x < (column + 1) * c.cellWidth; ++x)
+            sum += stepsBothWays(b, row, x, rising) ? 1 : -1;
+        return sum;
+    };
+    int after = 0;
+    for (int column = start; column < last; ++column)
+        after += vote(column);
+    int before = 0;
+    int best = start;
+    int bestScore = after;
+    for (int column = start; column < last; ++column) {
+        const int score = after - before;
+        if (score > bestScore) {
+            bestScore = score;
+            best = column;
+        }
+        const int own = vote(column);
+        after -= own;
+        before += own;
+    }
+    return best;
+}
+
+// Whether a DC value changed, or codes that fell out of step and back in,
+// moved a band of a row of MCUs up to the next restart, inside that row,
+// far enough to take the picture from what was coded (see bandMove). A
+// restart interval that spans rows, or a band in the first or last row,
+// with one border row alone, is not looked at. Counts the steps looked at
+// against `work`.
+bool bandMovedToRestart(const Borders& b, double weight, qint64& work)
+{
+    const ComponentLevels& c = b.levels;
+    const qint64 interval = c.restartInterval;
+    const qint64 mcus = qint64(c.cellsWide) * c.cellsHigh;
+    if (interval < kFewestColumnsBeforeBand + kFewestBandColumns)
+        return false;
+    for (qint64 first = 0; first < mcus; first += interval) {
+        const int row = int(first / c.cellsWide);
+        const qint64 end = std::min(first + interval, mcus);
+        if (row == 0 || row + 1 >= c.cellsHigh || (end - 1) / c.cellsWide != row)
+            continue;
+        const int start = int(first % c.cellsWide);
+        const int last = int((end - 1) % c.cellsWide) + 1;
+        const int lastBlock = last * c.cellWidth - 1;
+        if (!stepsBothWays(b, row, lastBlock, b.at(row * c.cellHeight, lastBlock) > 0))
+            continue;
+        // Two looks along the interval, about ten along the band, four
+        // border rows for the texture.
+        work -= 12 * qint64(last - start) * c.cellWidth + 4 * qint64(b.wide);
+        if (work < 0)
+            return false;
+        const int column = likeliestBandStart(b, row, start, last);
+        if (column < start + kFewestColumnsBeforeBand || column + kFewestBandColumns > last
+            || (last - column) * c.cellWidth < kFewestBandBlocks)
+            continue;
+        const float texture = textureAround(b, row * c.cellHeight, (row + 1) * c.cellHeight, c.cellHeight);
+        const float levels = bandMove(b, Band{row, start, column, last}, texture);
+        if (double(last - column) / double(mcus) * weight * double(levels) * double(levels) >= kLeastSquaredError)
+            return true;
+    }
+    return false;
+}
+
 // A component coded in scans of its own as a frame of that component
 // alone: its own blocks, without the MCUs' padding, each an MCU, in the
 // order they were coded, so that a move shows along its contour there.
@@ -576,6 +814,7 @@ bool componentMoved(const ComponentLevels& c, double weight, qint64& work, std::
         return false;
     const Borders b(c);
     const std::vector<qint32> differences = codedDcDifferences(c);
+    GarbledLook garbled(c, work);
     std::vector<float> contour;
     for (int row = 0; row < c.cellsHigh; ++row) {
         const int upper = row * c.cellHeight;
@@ -605,10 +844,15 @@ bool componentMoved(const ComponentLevels& c, double weight, qint64& work, std::
                 return false;
             const Break at{row, column, texture, weight};
             const float levels = moveAt(b, at, contour);
-            const bool shortContour = contour.size() < kFewestContourSteps;
-            if (levels == 0 || (shortContour && !shortContourCounts(b, at, levels, contour, work)))
+            if (levels == 0
+                || (contour.size() < kFewestContourSteps
+                    && !shortContourCounts(b, at, levels, contour.size(), garbled)))
                 continue;
-            if (!changedWithinCode(c, differences, at, levels))
+            // A DC value changed within its code made the move, or codes
+            // that fell out of step where it starts came back in step with
+            // the DC values changed.
+            if (!reachesPastContour(c, at)
+                || (!changedWithinCode(c, differences, at, levels) && !garbled.whereMoveStarts(at)))
                 continue;
             work -= qint64(c.levels.size());
             if (work < 0)
@@ -622,7 +866,7 @@ bool componentMoved(const ComponentLevels& c, double weight, qint64& work, std::
                 return true;
         }
     }
-    return false;
+    return bandMovedToRestart(b, weight, work);
 }
 
 // Whether moves too small to count alone, of several components from one

@@ -358,7 +358,6 @@ void JpegPictureVerdictTest::damagedScanDataIsNeverListedPoor_data()
     QTest::addColumn<RowFile>("photo");
     QTest::addColumn<RowDamage>("damage");
     QTest::addColumn<bool>("silent"); // named so: the decoder reads the damaged data without a warning
-    QTest::addColumn<bool>("isListed"); // at 30 dB or more; otherwise the row fails
 
     // A camera-like photo, damaged where its decode breaks: the decoder
     // falls out of step and the remainder is shifted or changed in level,
@@ -372,7 +371,7 @@ void JpegPictureVerdictTest::damagedScanDataIsNeverListedPoor_data()
     for (const auto& damage : damages) {
         QTest::addRow("%s, seed %u", damage.first == ScanDamage::BitFlip ? "bit flipped" : "byte overwritten",
                       damage.second)
-            << photo << scanDamage(damage.first, damage.second) << false << false;
+            << photo << scanDamage(damage.first, damage.second) << false;
     }
     // Breaks of every kind a damaged stretch leaves in camera-like photos
     // (plain, optimised tables, 4:2:2), each listed below 30 dB once.
@@ -386,10 +385,6 @@ void JpegPictureVerdictTest::damagedScanDataIsNeverListedPoor_data()
         int grain = 0; // amplitude of the grain added to the picture, and its seed
         quint32 grainSeed = 0;
     };
-    // The one row still listed below 30 dB: a DC value changed within its
-    // code inside a restart interval, whose stripe ends where the interval
-    // does, which the picture alone does not tell from an edge.
-    const QString listedPoor = "restart intervals, silent, a garbled stripe";
     const QStringList plain = {"-quality", "92"};
     const QStringList optimised = {"-quality", "85", "-optimize"};
     const QStringList sampled = {"-quality", "95", "-sample", "2x1"};
@@ -434,20 +429,18 @@ void JpegPictureVerdictTest::damagedScanDataIsNeverListedPoor_data()
             return b.grain > 0 ? fixture::withGrain(drawn, b.grain, b.grainSeed) : drawn;
         };
         QTest::addRow("%s", b.kind) << cjpegOfPicture(picture, b.encoder) << scanDamage(b.damage, b.seed)
-                                    << QByteArray(b.kind).contains("silent") << (b.kind == listedPoor);
+                                    << QByteArray(b.kind).contains("silent");
     }
 }
 
-// Damaged scan data, reported by the decoder or silent, fails the row or
-// comes out close to the photo, as the row says. The damage must change the
-// picture, and the decoder must read it without a warning where the row
-// names it silent.
+// Damaged scan data, reported by the decoder or silent, fails: no row is
+// listed. The damage must change the picture, and the decoder must read it
+// without a warning where the row names it silent.
 void JpegPictureVerdictTest::damagedScanDataIsNeverListedPoor()
 {
     QFETCH(RowFile, photo);
     QFETCH(RowDamage, damage);
     QFETCH(bool, silent);
-    QFETCH(bool, isListed);
     const QByteArray intact = photo();
     QVERIFY2(!intact.isEmpty(), "cjpeg wrote nothing");
     const QByteArray input = damage(intact);
@@ -467,13 +460,7 @@ void JpegPictureVerdictTest::damagedScanDataIsNeverListedPoor()
     // this one is listed, a known fault not yet mended.
     QEXPECT_FAIL("silent, a row changed in level after the row above ended",
                  "garbled codes back in step move the levels without keeping a code's size", Abort);
-    QCOMPARE(!output.isNull(), isListed);
-    if (isListed) {
-        const double quality = fixture::psnr(output, decode(intact));
-        if (QLatin1String(QTest::currentDataTag()) == QLatin1String("restart intervals, silent, a garbled stripe"))
-            QEXPECT_FAIL("", "a stripe up to a restart marker is not told from an edge of the picture", Continue);
-        QVERIFY2(quality >= kListedQuality, qPrintable(QString("listed at %1 dB").arg(quality)));
-    }
+    QVERIFY2(output.isNull(), "the damaged photo was listed");
 }
 
 QTEST_MAIN(JpegPictureVerdictTest)

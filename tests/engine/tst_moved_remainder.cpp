@@ -4,7 +4,8 @@
 // row's start fails the check, in any coding (restart markers far enough
 // apart, optimised tables, progressive), while the photo as written, moves
 // too small or too late to take the picture far from it, and moves that
-// the next restart marker ends, are listed.
+// the next restart marker ends after a few MCUs, are listed; a move that it
+// ends at the end of a row, a band across the rest of it, fails.
 #include "check_set.h"
 #include "coefficient_edit.h"
 #include "encoder_tables.h"
@@ -94,11 +95,20 @@ void checkListedAsItIs(const QByteArray& jpeg, const QString& name, const char* 
     QCOMPARE(output, repairrun::decode(jpeg));
 }
 
+// `picture` with dark vertical lines every 40 pixels, as a chart's grid
+// has them.
+QImage withGrid(QImage picture)
+{
+    QPainter painter(&picture);
+    for (int x = 20; x < picture.width(); x += 40)
+        painter.fillRect(x, 0, 2, picture.height(), QColor(30, 30, 30));
+    return picture;
+}
+
 // A drawn figure of 800 x 360 whose lower panel, 40 levels brighter, starts
 // at the top of MCU row 8 from MCU column `column` on and at the top of row
-// 9 before it (column 0: one straight edge across), with dark vertical
-// lines every 40 pixels crossing both panels, as a chart's grid does, where
-// `lines` asks for them.
+// 9 before it (column 0: one straight edge across), with a grid crossing
+// both panels where `lines` asks for it.
 QImage panelsAlongBlockRows(int column, bool lines)
 {
     QImage picture(kWidth, 360, QImage::Format_RGB32);
@@ -106,9 +116,8 @@ QImage panelsAlongBlockRows(int column, bool lines)
     QPainter painter(&picture);
     painter.fillRect(column * 16, 8 * 16, kWidth - column * 16, 16, QColor(150, 150, 150));
     painter.fillRect(0, 9 * 16, kWidth, 360 - 9 * 16, QColor(150, 150, 150));
-    for (int x = 20; lines && x < kWidth; x += 40)
-        painter.fillRect(x, 0, 2, 360, QColor(30, 30, 30));
-    return picture;
+    painter.end();
+    return lines ? withGrid(picture) : picture;
 }
 
 // `picture` under a fine screen: every `period`-th row of pixels `depth`
@@ -184,13 +193,16 @@ QImage lifted(QImage picture, const QRect& area, int levels)
 // The narrow photo with drawn steps along rows of blocks that a move would
 // leave as well: a screenshot's bars, `levels` brighter from the top of MCU
 // row 2 on and twice that from the top of row 3 on, across the whole width
-// ("stairs"); or a tab `levels` brighter over the first four MCUs of the
-// first row ("tab").
+// ("stairs"); a tab `levels` brighter over the first four MCUs of the
+// first row ("tab"); or a status bar `levels` brighter over the last row
+// from its third MCU on ("bar").
 QImage steppedAlongBlockRows(const QString& steps, int levels)
 {
     const QImage picture = fixture::photoPicture(160, 120, 5);
     if (steps == "tab")
         return lifted(picture, QRect(0, 0, 4 * 16, 16), levels);
+    if (steps == "bar")
+        return lifted(picture, QRect(2 * 16, 7 * 16, picture.width() - 2 * 16, picture.height() - 7 * 16), levels);
     const QRect below(0, 2 * 16, picture.width(), picture.height() - 2 * 16);
     return lifted(lifted(picture, below, levels), below.adjusted(0, 16, 0, 0), levels);
 }
@@ -224,14 +236,16 @@ private slots:
     void straightEdgesAlongBlockRowsAreListed();
     void realPicturesWithStraightEdgesAreListed_data();
     void realPicturesWithStraightEdgesAreListed();
+    void barsUpToTheRestartAreListed_data();
+    void barsUpToTheRestartAreListed();
     void finelyScreenedPicturesAreListed_data();
     void finelyScreenedPicturesAreListed();
     void narrowPicturesMovedFail_data();
     void narrowPicturesMovedFail();
     void narrowPicturesSteppedAlongBlockRowsAreListed_data();
     void narrowPicturesSteppedAlongBlockRowsAreListed();
-    void narrowPhotosDamagedInTheirScanFail_data();
-    void narrowPhotosDamagedInTheirScanFail();
+    void photosDamagedInTheirScanFail_data();
+    void photosDamagedInTheirScanFail();
 };
 
 void MovedRemainderTest::movedRemainderFails_data()
@@ -266,6 +280,12 @@ void MovedRemainderTest::movedRemainderFails_data()
     // The next restart marker ends the move: a few MCUs.
     QTest::newRow("luma moved 14 levels from inside the first row up to the next restart, every 4 MCUs")
         << 4 << none << 0 << 0 << 30 << 14 << true;
+    // Or the rest of its row: a band that steps at its top and back at its
+    // bottom, the picture going on inside it.
+    QTest::newRow("luma moved 48 levels from inside a row up to the next restart, every row")
+        << kMcusWide << none << 0 << 8 << 5 << 48 << false;
+    QTest::newRow("luma moved 48 levels down from inside a row up to the next restart, every row")
+        << kMcusWide << none << 0 << 14 << 12 << -48 << false;
 
 }
 
@@ -450,6 +470,32 @@ void MovedRemainderTest::realPicturesWithStraightEdgesAreListed()
     checkListedAsItIs(jpeg, "straight-edges.jpg", "the picture's edge was taken for a move");
 }
 
+void MovedRemainderTest::barsUpToTheRestartAreListed_data()
+{
+    QTest::addColumn<bool>("photo"); // the bar over a photo, or else over a drawn figure with a grid
+    QTest::newRow("a caption bar over a photo") << true;
+    QTest::newRow("a bar over a figure's grid") << false;
+}
+
+// A drawn bar one row of MCUs high, from inside the row to the picture's
+// right edge, where a restart marker starts every row: its top and bottom
+// step as a band moved up to the restart would, but the bar is flat, while
+// a moved band keeps the picture's texture. The picture is listed as it is.
+void MovedRemainderTest::barsUpToTheRestartAreListed()
+{
+    QFETCH(bool, photo);
+    QImage picture(kWidth, 360, QImage::Format_RGB32);
+    picture.fill(QColor(110, 110, 110));
+    if (photo)
+        picture = fixture::photoPicture(kWidth, 360, 7).convertToFormat(QImage::Format_RGB32);
+    QPainter(&picture).fillRect(5 * 16, 8 * 16, kWidth - 5 * 16, 16, QColor(200, 200, 200));
+    if (!photo)
+        picture = withGrid(picture);
+    const QByteArray jpeg = withRestarts(fixture::cjpegJpeg(picture, {"-quality", "90"}), kMcusWide);
+    QVERIFY2(!jpeg.isEmpty(), "cjpeg and jpegtran wrote the picture");
+    checkListedAsItIs(jpeg, "bar.jpg", "the bar was taken for a moved band");
+}
+
 void MovedRemainderTest::finelyScreenedPicturesAreListed_data()
 {
     QTest::addColumn<QString>("picture"); // under ../shared/photos; empty: a photo-like picture of the fixture's
@@ -542,13 +588,15 @@ void MovedRemainderTest::narrowPicturesSteppedAlongBlockRowsAreListed_data()
         bars << QLine(x, 2 * 16 - 2, x, 2 * 16 + 1) << QLine(x, 3 * 16 - 2, x, 3 * 16 + 1);
     QTest::newRow("two bars across the whole width") << "stairs" << bars;
     QTest::newRow("a tab over the first four MCUs") << "tab" << QVector<QLine>{{8, 14, 8, 17}, {56, 14, 56, 17}};
+    QTest::newRow("a status bar over the last row from its third MCU")
+        << "bar" << QVector<QLine>{{40, 7 * 16 - 2, 40, 7 * 16 + 1}, {152, 7 * 16 - 2, 152, 7 * 16 + 1}};
 }
 
 // A narrow picture whose drawn steps along rows of blocks make the contour
 // a move would: bars across the whole width go on past every break in
-// both border rows, and the blocks either side of a tab's corner lie on one
-// side of its edge, their small difference no change within a code. The
-// picture is listed as it is.
+// both border rows, and the blocks either side of a tab's or a status
+// bar's corner lie on one side of its edge, their small difference no
+// change within a code. The picture is listed as it is.
 void MovedRemainderTest::narrowPicturesSteppedAlongBlockRowsAreListed()
 {
     QFETCH(QString, steps);
@@ -564,48 +612,70 @@ void MovedRemainderTest::narrowPicturesSteppedAlongBlockRowsAreListed()
     checkListedAsItIs(jpeg, "stepped.jpg", "the picture's steps were taken for a move");
 }
 
-void MovedRemainderTest::narrowPhotosDamagedInTheirScanFail_data()
+void MovedRemainderTest::photosDamagedInTheirScanFail_data()
 {
     QTest::addColumn<QString>("picture"); // under ../shared/photos
     QTest::addColumn<int>("offset");
     QTest::addColumn<QByteArray>("bytes"); // written over the file's there
+    QTest::addColumn<bool>("inserted");    // or else put in before them
     const QString orientation = "camera/jhead__two-orientation.jpg";
     QTest::newRow("160 x 120 camera photo, 16 bytes overwritten")
-        << orientation << 36399 << QByteArray::fromHex("9919e1a65b3168a65063b6b74058fcdf");
+        << orientation << 36399 << QByteArray::fromHex("9919e1a65b3168a65063b6b74058fcdf") << false;
     QTest::newRow("160 x 120 camera photo, 16 other bytes overwritten")
-        << orientation << 36408 << QByteArray::fromHex("71309c8ab7e5723f88438218e92c9260");
+        << orientation << 36408 << QByteArray::fromHex("71309c8ab7e5723f88438218e92c9260") << false;
     QTest::newRow("160 x 107 camera photo, a byte overwritten")
-        << "camera/jhead__canon-300d.jpg" << 14752 << QByteArray::fromHex("35");
+        << "camera/jhead__canon-300d.jpg" << 14752 << QByteArray::fromHex("35") << false;
     QTest::newRow("227 x 149 photo, 16 bytes overwritten")
-        << "variants/libjpeg-turbo__testorig.jpg" << 1229 << QByteArray::fromHex("24983004b08a977f51cf97befd9ab572");
+        << "variants/libjpeg-turbo__testorig.jpg" << 1229 << QByteArray::fromHex("24983004b08a977f51cf97befd9ab572")
+        << false;
     QTest::newRow("150 x 91 camera photo, a byte overwritten in its last row of MCUs")
-        << "camera/exiv2__exiv2-canon-eos-300d.jpg" << 16606 << QByteArray::fromHex("02");
+        << "camera/exiv2__exiv2-canon-eos-300d.jpg" << 16606 << QByteArray::fromHex("02") << false;
     // The codes stay in step or come back in without a garbled block: the
     // move's steps end where it starts.
     const QString nikon = "camera/exiv2__exiv2-nikon-d70.jpg";
     QTest::newRow("150 x 91 camera photo, a byte overwritten, nothing garbled")
-        << nikon << 40562 << QByteArray::fromHex("1f");
+        << nikon << 40562 << QByteArray::fromHex("1f") << false;
     QTest::newRow("150 x 91 camera photo, 16 bytes overwritten, nothing garbled")
-        << nikon << 40797 << QByteArray::fromHex("195d65f04f84843aeef2b0a8f34a2d27");
+        << nikon << 40797 << QByteArray::fromHex("195d65f04f84843aeef2b0a8f34a2d27") << false;
     QTest::newRow("227 x 149 photo, a byte overwritten, nothing garbled")
-        << "variants/libjpeg-turbo__testimgint.jpg" << 1527 << QByteArray::fromHex("41");
+        << "variants/libjpeg-turbo__testimgint.jpg" << 1527 << QByteArray::fromHex("41") << false;
     QTest::newRow("240 x 160 camera photo, a byte overwritten, nothing garbled")
-        << "camera/exiv2__exiv2-bug884c.jpg" << 56126 << QByteArray::fromHex("1c");
+        << "camera/exiv2__exiv2-bug884c.jpg" << 56126 << QByteArray::fromHex("1c") << false;
+    // The move starts in the last row, whose bottom is the picture's edge:
+    // along the top of the row, the step ends at the break.
+    const QString canon = "camera/jhead__canon-300d.jpg";
+    QTest::newRow("160 x 107 camera photo, a byte overwritten in its last row of MCUs, nothing garbled")
+        << canon << 16663 << QByteArray::fromHex("94") << false;
+    QTest::newRow("160 x 107 camera photo, a bit flipped in its last row of MCUs, nothing garbled")
+        << canon << 16568 << QByteArray::fromHex("bf") << false;
+    // Codes out of step and back in: the move is no change within a code,
+    // but a block garbled where it starts shows where they fell out.
+    QTest::newRow("227 x 149 photo, 3 bytes inserted")
+        << "variants/libjpeg-turbo__testorig.jpg" << 3353 << QByteArray::fromHex("39da5c") << true;
+    // A restart marker every row ends the move at the row's end: a band.
+    QTest::newRow("400 x 266 camera photo, restart every row, a byte overwritten")
+        << "camera/exif-js__dsc_09827.jpg" << 42321 << QByteArray::fromHex("a5") << false;
+    QTest::newRow("500 x 375 camera photo, restart every row, 16 bytes overwritten")
+        << "camera/golang-github-rwcarlsen-goexif-dev__sample1.jpg" << 39510
+        << QByteArray::fromHex("d9a761f0f81045c3d1e491ac6c4b67a3") << false;
 }
 
-// Real narrow photos whose scan data were overwritten where the codes fall
-// out of step and back in: they read intact, but the picture is moved from
-// where the codes were garbled on, far from the photo; they fail.
-void MovedRemainderTest::narrowPhotosDamagedInTheirScanFail()
+// Real photos, most of them narrow, whose scan data were overwritten, or
+// added to, where the codes fall out of step and back in: they read intact,
+// but the picture is moved from where the codes were garbled on up to the
+// next restart or the end, far from the photo; they fail.
+void MovedRemainderTest::photosDamagedInTheirScanFail()
 {
     QFETCH(QString, picture);
     QFETCH(int, offset);
     QFETCH(QByteArray, bytes);
+    QFETCH(bool, inserted);
     if (!checkset::photosExist())
         QSKIP("the shared photos are not beside the project");
     const QByteArray intact = readFileBytes(checkset::photosFolder() + "/" + picture);
     QVERIFY2(offset + bytes.size() <= intact.size(), "the photo is shorter than the row says");
-    const QByteArray damaged = QByteArray(intact).replace(offset, bytes.size(), bytes);
+    const QByteArray damaged =
+        inserted ? QByteArray(intact).insert(offset, bytes) : QByteArray(intact).replace(offset, bytes.size(), bytes);
     QVERIFY2(damaged != intact, "the bytes are the photo's own");
     QVERIFY2(offset > intact.lastIndexOf("\xFF\xDA"), "the bytes lie before the scan data");
     const QString path = QDir::tempPath() + "/damaged.jpg";
