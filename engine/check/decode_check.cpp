@@ -5,6 +5,7 @@
 #include "engine/check/block_levels.h"
 #include "engine/check/bounded_decoder.h"
 #include "engine/check/colour_shift.h"
+#include "engine/check/garbled_blocks.h"
 #include "engine/check/grey_shift.h"
 #include "engine/check/moved_remainder.h"
 #include "engine/check/picture_verdict.h"
@@ -104,15 +105,15 @@ constexpr double kMostDamagedShare = 0.001;
 // The verdict on data the walk read: damage it found is kept only where it
 // is confined to restart intervals so small a share of the picture that
 // the rest, read intact, stands for it. Data that read intact can still
-// hold a DC value changed within its code, which moves every block after
-// it by one level: the picture is judged for that on what it shows and the
-// frame's grid alone, so that every lossless coding of the same picture
-// gets the same verdict (and so are its colours, see coloursShifted).
+// have fallen out of step and back in, leaving a block garbled where they
+// fell out and the picture broken from there: the picture is judged for
+// that on what it shows and the frame's grid, from the first block whose
+// detail shows it garbled on (before it, a break is the picture's own).
 bool evidenceAllows(const ScanEvidence& evidence, const McuBorders& borders)
 {
     if (evidence.damaged)
         return evidence.confined && evidence.damagedShare <= kMostDamagedShare;
-    return !breaksInsideRows(borders);
+    return !breaksInsideRows(borders, firstGarbledMcu(evidence.levels, borders.columns));
 }
 
 // Whether the colours of the MCUs the walk read of a YCbCr frame show a DC

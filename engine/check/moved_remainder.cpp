@@ -1,6 +1,7 @@
 #include "engine/check/moved_remainder.h"
 
 #include "engine/check/dc_differences.h"
+#include "engine/check/garbled_blocks.h"
 #include "engine/check/moved_back_range.h"
 #include "engine/check/order_statistics.h"
 
@@ -45,10 +46,6 @@ constexpr std::size_t kFewestContourStepsWhereStepEnds = 8;
 // meet unmoved ones, while a drawn edge along the rows (a toolbar, a
 // panel, a ruled line) runs on past the break in one of them, or both.
 constexpr float kOffContourShare = 0.25f;
-// The share of a component's blocks whose detail is taken as the picture's
-// own, and how many times the most of it a garbled block holds at least.
-constexpr double kOwnDetailShare = 0.99;
-constexpr double kGarbledDetailFactor = 2;
 // The fewest MCUs each part of the contour spans.
 constexpr int kFewestColumns = 2;
 // The fewest MCUs the contour of a break in the first or the last row
@@ -155,15 +152,21 @@ double stepsAlongRowsCorrelation(const ComponentLevels& c, int a, int b)
     return spread > 0 ? std::inner_product(first.begin(), first.end(), second.begin(), 0.0) / spread : 0;
 }
 
+// Whether the picture has texture on both sides of border row `y`, alike
+// (see kRowTexture): a drawn bar or panel along the row is flat.
+bool texturedAcross(const Borders& b, int y, int cellHeight)
+{
+    const float above = medianStepSize(b, y - 2 * cellHeight, y - 1);
+    const float below = medianStepSize(b, y + 1, y + 2 * cellHeight);
+    return above >= kRowTexture && below >= kRowTexture
+        && std::max(above, below) <= kRowTextureFactor * std::min(above, below);
+}
+
 // Whether the picture goes on across border row `y`, as it does across a
 // move from a row's start (see kRowTexture).
 bool pictureGoesOnAcross(const Borders& b, int y, int cellHeight)
 {
-    const float above = medianStepSize(b, y - 2 * cellHeight, y - 1);
-    const float below = medianStepSize(b, y + 1, y + 2 * cellHeight);
-    if (above < kRowTexture || below < kRowTexture || std::max(above, below) > kRowTextureFactor * std::min(above, below))
-        return false;
-    return stepsAlongRowsCorrelation(b.levels, y - 1, y) >= kRowCorrelation;
+    return texturedAcross(b, y, cellHeight) && stepsAlongRowsCorrelation(b.levels, y - 1, y) >= kRowCorrelation;
 }
 
 // The steps of one border row counted from its left, left of each column:
@@ -407,6 +410,17 @@ bool lastRowStepEnds(const Borders& b, const Break& at, float levels)
     return lastRow(b.levels, at.row) && at.column > 0 && stepEndsAtBreak(b, at, levels);
 }
 
+// Whether a break in the first row, past its start, shows the step ending
+// there, with texture alike on both sides of the row's lower border: above
+// the first row is the picture's edge, so no upper border row shows the
+// move, and the edges of a picture's own first row of blocks need not
+// cross into the next; a drawn tab or bar along the first row is flat.
+bool firstRowStepEnds(const Borders& b, const Break& at, float levels)
+{
+    return at.row == 0 && at.column > 0 && stepEndsAtBreak(b, at, levels)
+        && texturedAcross(b, b.levels.cellHeight, b.levels.cellHeight);
+}
+
 // The move of the remainder from the break on, in levels, that the
 // contour shows (see remainderMoved); 0 where it shows none.
 float moveAt(const Borders& b, const Break& at, std::vector<float>& contour)
@@ -440,33 +454,13 @@ float moveAt(const Borders& b, const Break& at, std::vector<float>& contour)
     const bool upperWhole = !firstRow && (inLastRow || at.column < kFewestColumns);
     const bool lowerWhole = firstRow || at.column + kFewestColumns > c.cellsWide;
     if (upperWhole || lowerWhole) {
-        if (!pictureGoesOnAcross(b, upperWhole ? upper : lower, c.cellHeight) && !lastRowStepEnds(b, at, move))
+        if (!pictureGoesOnAcross(b, upperWhole ? upper : lower, c.cellHeight) && !lastRowStepEnds(b, at, move)
+            && !firstRowStepEnds(b, at, move))
             return 0;
     } else if (!partsAlike(contour, b.wide - split, move)) {
         return 0;
     }
     return move;
-}
-
-// The fine detail of a component's most detailed block, and whether it holds
-// kGarbledDetailFactor times the detail of all blocks but the most detailed
-// few, as a block whose codes fell out of step does.
-struct DetailPeak {
-    quint16 most = 0;
-    bool standsOut = false;
-};
-
-DetailPeak detailPeakOf(const ComponentLevels& c)
-{
-    DetailPeak peak;
-    if (!c.hasDetail())
-        return peak;
-    std::vector<quint16> all = c.detail;
-    const auto own = all.begin() + std::ptrdiff_t(kOwnDetailShare * double(all.size() - 1));
-    std::nth_element(all.begin(), own, all.end());
-    peak.most = *std::max_element(own, all.end());
-    peak.standsOut = peak.most > 0 && double(peak.most) >= kGarbledDetailFactor * double(*own);
-    return peak;
 }
 
 // Whether codes fell out of step where a move starts: the component's peak

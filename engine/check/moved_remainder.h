@@ -16,7 +16,10 @@
 // picture must also go on across it, with like texture on both sides and its
 // edges crossing both. So it is from inside the first row, whose moved MCUs
 // have the picture's edge above them: the contour is the top of the next row up
-// to the break, over a few MCUs at least; and from inside the last row, which
+// to the break, over a few MCUs at least, and past the row's start the step
+// may end at the break instead, where the picture has like texture above and
+// below that border (a drawn tab or title bar along the first row is flat);
+// and from inside the last row, which
 // has the picture's edge below it: the contour is the top of that row from the
 // break on, over a few MCUs at least, and there the step may end at the break
 // instead, the top of the row before it unstepped, which an edge of the content

@@ -589,14 +589,15 @@ bool breaksInScanOrder(const McuBorders& borders, bool damageReported, int resta
     return false;
 }
 
-bool breaksInsideRows(const McuBorders& borders)
+bool breaksInsideRows(const McuBorders& borders, std::optional<qint64> firstGarbledMcu)
 {
-    if (tooSmallToJudge(borders))
+    if (tooSmallToJudge(borders) || !firstGarbledMcu)
         return false;
     const BorderSums sums(borders);
     for (int row = 1; row + 1 < borders.rows; ++row) {
         for (int column = kFewestColumns; column + kFewestColumns <= borders.columns; ++column) {
-            if (breaksAt(sums, row, column, borders.columns, false))
+            if (qint64(row) * borders.columns + column + kMostGarbled >= *firstGarbledMcu
+                && breaksAt(sums, row, column, borders.columns, false))
                 return true;
         }
     }

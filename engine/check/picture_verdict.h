@@ -2,6 +2,8 @@
 
 #include "engine/check/bounded_decoder.h"
 
+#include <optional>
+
 // Judgements of a decoded picture: whether what the decoder made of its
 // data shows damage.
 
@@ -43,11 +45,14 @@ bool tooSmallToJudge(const McuBorders& borders);
 // end, keep the picture's own texture.
 bool breaksInScanOrder(const McuBorders& borders, bool damageReported, int restartInterval);
 
-// The break of breaksInScanOrder that starts inside a row of MCUs, judged
-// on the picture alone, as data read intact leave it when a DC value was
-// changed within its code: no displacement, nor anything that depends on
-// how the data are coded.
-bool breaksInsideRows(const McuBorders& borders);
+// The break of breaksInScanOrder that starts inside a row of MCUs, as data
+// read intact leave it when codes fell out of step and came back in: judged
+// on the picture, with no displacement nor anything that depends on how the
+// data are coded, and counted only from `firstGarbledMcu` on (in coding
+// order, see firstGarbledMcu), less the few MCUs the damage garbles after a
+// break: before it the data were read in step, and a break there is the
+// picture's own edges meeting at an MCU border. None counts without it.
+bool breaksInsideRows(const McuBorders& borders, std::optional<qint64> firstGarbledMcu);
 
 // MCUs made up by the decoder: a damaged stretch that it decoded into more
 // MCUs than were coded there moves everything after it on by those MCUs, so

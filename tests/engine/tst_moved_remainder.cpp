@@ -441,16 +441,31 @@ void MovedRemainderTest::straightEdgesAlongBlockRowsAreListed()
 void MovedRemainderTest::realPicturesWithStraightEdgesAreListed_data()
 {
     QTest::addColumn<QString>("picture"); // under ../shared/photos
-    QTest::addColumn<bool>("greyscale"); // recoded to greyscale by jpegtran, or else written by ffmpeg at -q:v 31
+    QTest::addColumn<QString>("coding");  // "as is", "greyscale" (jpegtran), or an encoder of encodedBy
     // Edges along a row of blocks that a move from a row's start or last MCU
     // would leave too, where the blocks after them, moved back, would leave
     // the range of the samples (a figure's white page, a screenshot's dark
     // panel).
-    QTest::newRow("figure of two photos, ffmpeg") << "drawn/opencv-doc__epiresult.jpg" << false;
-    QTest::newRow("game screenshot, greyscale") << "drawn/opencv-doc__res_mario.jpg" << true;
-    QTest::newRow("panel of photos, greyscale") << "drawn/opencv-doc__nlm_multi.jpg" << true;
-    QTest::newRow("build output screenshot, greyscale") << "drawn/opencv-doc__CMakeOutputPackageNotFound.jpg" << true;
-    QTest::newRow("stereo figure, greyscale") << "drawn/opencv-doc__stereo_undistort.jpg" << true;
+    QTest::newRow("figure of two photos, ffmpeg") << "drawn/opencv-doc__epiresult.jpg" << "ffmpeg";
+    QTest::newRow("game screenshot, greyscale") << "drawn/opencv-doc__res_mario.jpg" << "greyscale";
+    QTest::newRow("panel of photos, greyscale") << "drawn/opencv-doc__nlm_multi.jpg" << "greyscale";
+    QTest::newRow("build output screenshot, greyscale") << "drawn/opencv-doc__CMakeOutputPackageNotFound.jpg"
+                                                         << "greyscale";
+    QTest::newRow("stereo figure, greyscale") << "drawn/opencv-doc__stereo_undistort.jpg" << "greyscale";
+    // Title bars along the first row that end inside it, over a photo or a
+    // window: the step along the row's bottom ends where a move from there
+    // would, but the bars are flat.
+    QTest::newRow("three windows side by side, their title bars in the first row")
+        << "drawn/opencv-doc__CopyMakeBorder_Tutorial_Results.jpg" << "as is";
+    QTest::newRow("a tool's window, its title bar in the first row") << "drawn/opencv-doc__toolwindow.jpg"
+                                                                      << "as is";
+    // Drawn edges that meet at a border between MCUs inside a row, as a
+    // break where codes fell out of step does, before any block of the
+    // data shows codes garbled.
+    QTest::newRow("figure of matched features, cjpeg") << "drawn/opencv-doc__surf_matching.jpg" << "cjpeg 4:2:0";
+    QTest::newRow("photo with text boxes drawn, ffmpeg") << "drawn/opencv-doc__scenetext03.jpg" << "ffmpeg";
+    QTest::newRow("settings dialog screenshot, ImageMagick")
+        << "drawn/opencv-doc__PropertySheetOpenCVLibrariesDebugSmple.jpg" << "ImageMagick";
 }
 
 // Healthy pictures whose straight edges along rows of blocks a DC value
@@ -459,13 +474,14 @@ void MovedRemainderTest::realPicturesWithStraightEdgesAreListed_data()
 void MovedRemainderTest::realPicturesWithStraightEdgesAreListed()
 {
     QFETCH(QString, picture);
-    QFETCH(bool, greyscale);
+    QFETCH(QString, coding);
     if (!checkset::photosExist())
         QSKIP("the shared photos are not beside the project");
     const QByteArray original = readFileBytes(checkset::photosFolder() + "/" + picture);
     QVERIFY2(!original.isEmpty(), "the picture is there");
-    const QByteArray jpeg = greyscale ? fixture::jpegtranJpeg(original, {"-grayscale"})
-                                      : fixture::ffmpegJpeg(repairrun::decode(original), 31);
+    const QByteArray jpeg = coding == "as is"       ? original
+                            : coding == "greyscale" ? fixture::jpegtranJpeg(original, {"-grayscale"})
+                                                    : encodedBy(coding, repairrun::decode(original));
     QVERIFY2(!jpeg.isEmpty(), "the encoder wrote the picture");
     checkListedAsItIs(jpeg, "straight-edges.jpg", "the picture's edge was taken for a move");
 }
@@ -648,6 +664,11 @@ void MovedRemainderTest::photosDamagedInTheirScanFail_data()
         << canon << 16663 << QByteArray::fromHex("94") << false;
     QTest::newRow("160 x 107 camera photo, a bit flipped in its last row of MCUs, nothing garbled")
         << canon << 16568 << QByteArray::fromHex("bf") << false;
+    // The move starts near the end of the first row, whose top is the
+    // picture's edge: along the bottom of the row, the step ends at the
+    // break, and the photo's texture goes on below it.
+    QTest::newRow("480 x 360 camera photo, a byte overwritten in its first row of MCUs, nothing garbled")
+        << "camera/exif__short-ascii-MM.jpg" << 7970 << QByteArray::fromHex("49") << false;
     // Codes out of step and back in: the move is no change within a code,
     // but a block garbled where it starts shows where they fell out.
     QTest::newRow("227 x 149 photo, 3 bytes inserted")
