@@ -39,9 +39,9 @@ bool zigzagOf(const JQUANT_TBL& table, quint8* zigzag)
 // A table damaged beyond what the repair could mend gives a picture of
 // wrong contrasts and block patterns, even when its blocks happen to look
 // smooth. The picture is looked at only for a table whose shape gives
-// reason to; it alone shows the damage, and a picture too small to show it
-// (`tooSmall`) is not taken for sound, unless its table's only oddity is a
-// low DC step. 16-bit tables are not judged.
+// reason to, other than a low DC step alone; it alone shows the damage, and
+// a picture too small to show it (`tooSmall`) is not taken for sound.
+// 16-bit tables are not judged.
 bool damagedTablesUsed(const QString& path, const BoundedDecoder& decoder, bool tooSmall)
 {
     QVector<int> ids;
@@ -52,16 +52,14 @@ bool damagedTablesUsed(const QString& path, const BoundedDecoder& decoder, bool 
             return true;
         quint8 zigzag[quant::kTableValues];
         const int id = decoder.componentTableId(c);
-        if (ids.contains(id) || !zigzagOf(*table, zigzag) || isPlausibleQuantTable(zigzag))
-            continue;
         // An encoder that keeps its DC step fixed sets it far below the AC
-        // steps at coarse scales; nothing in so small a picture shows a DC
-        // step wrong, so such a table is kept as written.
-        if (tooSmall) {
-            if (!isPlausibleButForALowDc(zigzag))
-                return true;
+        // steps at coarse scales; no picture shows such a DC step wrong
+        // beyond doubt, so such a table is kept as written.
+        if (ids.contains(id) || !zigzagOf(*table, zigzag) || isPlausibleQuantTable(zigzag)
+            || isPlausibleButForALowDc(zigzag))
             continue;
-        }
+        if (tooSmall)
+            return true;
         const QVector<int> natural(table->quantval, table->quantval + quant::kTableValues);
         // The mend that wrote the table has judged it already.
         if (const std::optional<bool> sound = table_verdicts::recall(path, id, natural)) {

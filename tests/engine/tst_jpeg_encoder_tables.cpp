@@ -718,6 +718,13 @@ void JpegEncoderTablesTest::realEncodersKeepTheirTables_data()
                           kIdenticalOutcome)
                 << QString() << seed << tiny << QString("ffmpeg") << QString(scale) << QString(kIdenticalOutcome);
     }
+    // Small pictures large enough to judge a table by, with that table: no
+    // picture proves a DC step wrong beyond doubt.
+    const QString sprite = "drawn/imagemagick-6-doc__sprite.jpg";
+    for (const char* scale : {"14", "20", "28"}) {
+        QTest::addRow("ffmpeg %s, %s: %s", scale, qPrintable(sprite), kIdenticalOutcome)
+            << sprite << seed << drawnSize << QString("ffmpeg") << QString(scale) << QString(kIdenticalOutcome);
+    }
 }
 
 // The tables real encoders write, however steep, flat, spiked or random,
