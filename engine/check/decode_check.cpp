@@ -111,7 +111,7 @@ bool evidenceAllows(const ScanEvidence& evidence, const McuBorders& borders)
 {
     if (evidence.damaged)
         return evidence.confined && evidence.damagedShare <= kMostDamagedShare;
-    return !breaksInsideRows(borders, firstGarbledMcu(evidence.levels, borders.columns));
+    return !breaksInsideRows(borders, [&] { return firstGarbledMcu(evidence.levels, borders.columns); });
 }
 
 // Whether the colours of the MCUs the walk read of a YCbCr frame show a DC

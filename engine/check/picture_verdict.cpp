@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -589,16 +590,19 @@ bool breaksInScanOrder(const McuBorders& borders, bool damageReported, int resta
     return false;
 }
 
-bool breaksInsideRows(const McuBorders& borders, std::optional<qint64> firstGarbledMcu)
+bool breaksInsideRows(const McuBorders& borders, const std::function<std::optional<qint64>()>& firstGarbledMcu)
 {
-    if (tooSmallToJudge(borders) || !firstGarbledMcu)
+    if (tooSmallToJudge(borders))
         return false;
     const BorderSums sums(borders);
-    for (int row = 1; row + 1 < borders.rows; ++row) {
-        for (int column = kFewestColumns; column + kFewestColumns <= borders.columns; ++column) {
-            if (qint64(row) * borders.columns + column + kMostGarbled >= *firstGarbledMcu
-                && breaksAt(sums, row, column, borders.columns, false))
-                return true;
+    // The last break in coding order decides: the first garbled block is
+    // looked for only once a break is there.
+    for (int row = borders.rows - 2; row >= 1; --row) {
+        for (int column = borders.columns - kFewestColumns; column >= kFewestColumns; --column) {
+            if (breaksAt(sums, row, column, borders.columns, false)) {
+                const std::optional<qint64> garbled = firstGarbledMcu();
+                return garbled && qint64(row) * borders.columns + column + kMostGarbled >= *garbled;
+            }
         }
     }
     return false;

@@ -2,6 +2,7 @@
 
 #include "engine/check/bounded_decoder.h"
 
+#include <functional>
 #include <optional>
 
 // Judgements of a decoded picture: whether what the decoder made of its
@@ -48,11 +49,12 @@ bool breaksInScanOrder(const McuBorders& borders, bool damageReported, int resta
 // The break of breaksInScanOrder that starts inside a row of MCUs, as data
 // read intact leave it when codes fell out of step and came back in: judged
 // on the picture, with no displacement nor anything that depends on how the
-// data are coded, and counted only from `firstGarbledMcu` on (in coding
-// order, see firstGarbledMcu), less the few MCUs the damage garbles after a
-// break: before it the data were read in step, and a break there is the
-// picture's own edges meeting at an MCU border. None counts without it.
-bool breaksInsideRows(const McuBorders& borders, std::optional<qint64> firstGarbledMcu);
+// data are coded, and counted only from the MCU `firstGarbledMcu` gives on
+// (in coding order, see firstGarbledMcu; asked for once a break is found),
+// less the few MCUs the damage garbles after a break: before it the data
+// were read in step, and a break there is the picture's own edges meeting
+// at an MCU border. None counts without it.
+bool breaksInsideRows(const McuBorders& borders, const std::function<std::optional<qint64>()>& firstGarbledMcu);
 
 // MCUs made up by the decoder: a damaged stretch that it decoded into more
 // MCUs than were coded there moves everything after it on by those MCUs, so
