@@ -32,9 +32,9 @@ qint64 componentBlocksBeyond(BoundedDecoder& image, int component)
 DcRange dcRange(qint64 step, int precision)
 {
     // A block's mean is DC x step / 8 above the middle of the range; the
-    // rounding of DC moves it by up to step / 16.
+    // rounding of DC moves it by less than step / 8.
     const qint64 middle = qint64(1) << (precision - 1);
-    const qint64 margin = step / 16 + 1 + kOvershootLevels;
+    const qint64 margin = step / 8 + 1;
     return {(-middle - margin) * 8, (middle - 1 + margin) * 8};
 }
 

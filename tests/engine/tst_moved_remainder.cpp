@@ -177,14 +177,16 @@ QByteArray narrowPhoto()
     return fixture::cjpegJpeg(fixture::photoPicture(160, 120, 5), {"-quality", "90"});
 }
 
-// `picture` with `levels` added to the pixels of the rectangle `area`.
+// `picture` with `levels` added to the pixels of the rectangle `area`
+// (taken where negative), clipped to the sample range.
 QImage lifted(QImage picture, const QRect& area, int levels)
 {
     for (int y = area.top(); y <= area.bottom(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
         for (int x = area.left(); x <= area.right(); ++x) {
             const QRgb p = line[x];
-            line[x] = qRgb(qMin(255, qRed(p) + levels), qMin(255, qGreen(p) + levels), qMin(255, qBlue(p) + levels));
+            const auto shifted = [levels](int value) { return qBound(0, value + levels, 255); };
+            line[x] = qRgb(shifted(qRed(p)), shifted(qGreen(p)), shifted(qBlue(p)));
         }
     }
     return picture;
@@ -242,6 +244,8 @@ private slots:
     void finelyScreenedPicturesAreListed();
     void narrowPicturesMovedFail_data();
     void narrowPicturesMovedFail();
+    void movesPastTheSampleRangeFail_data();
+    void movesPastTheSampleRangeFail();
     void narrowPicturesSteppedAlongBlockRowsAreListed_data();
     void narrowPicturesSteppedAlongBlockRowsAreListed();
     void photosDamagedInTheirScanFail_data();
@@ -593,6 +597,51 @@ void MovedRemainderTest::narrowPicturesMovedFail()
         return;
     }
     checkVerdicts(jpeg, written, QDir::tempPath() + "/narrow.jpg", listed);
+}
+
+void MovedRemainderTest::movesPastTheSampleRangeFail_data()
+{
+    QTest::addColumn<int>("lift");   // levels added to the whole narrow photo before it is written
+    QTest::addColumn<int>("levels"); // luma moved from the second MCU on; 0: no move
+    QTest::addColumn<bool>("listed");
+    QTest::newRow("a bright photo, luma moved 24 levels up from the second MCU: fails") << 90 << 24 << false;
+    QTest::newRow("a dark photo, luma moved 24 levels down from the second MCU: fails") << -90 << -24 << false;
+    QTest::newRow("a bright photo as written: listed") << 90 << 0 << true;
+    QTest::newRow("a dark photo as written: listed") << -90 << 0 << true;
+}
+
+// A move from the picture's first MCUs leaves no blocks before it to show
+// it; in a picture with bright or dark areas it takes the means of their
+// blocks past the sample range, by less than a saturated sample may
+// overshoot but beyond what any encoder's rounding gives a mean. The photo
+// so moved fails; the photo as written, clipped areas and all, is listed.
+void MovedRemainderTest::movesPastTheSampleRangeFail()
+{
+    QFETCH(int, lift);
+    QFETCH(int, levels);
+    QFETCH(bool, listed);
+    const QImage photo = fixture::photoPicture(160, 120, 5);
+    const QImage picture = lifted(photo, photo.rect(), lift);
+    const QByteArray written = fixture::cjpegJpeg(picture, {"-quality", "90"});
+    QVERIFY2(!written.isEmpty(), "cjpeg wrote the photo");
+    if (listed) {
+        checkListedAsItIs(written, "clipped.jpg", "a photo with clipped areas was taken for a move");
+        return;
+    }
+    const QByteArray jpeg = fixture::withDcMovedFrom(written, 0, 1, levels);
+    QVERIFY2(!jpeg.isEmpty(), "the library recoded the photo");
+    double quality = 0;
+    QVERIFY2(pictureAsTheRowSays(jpeg, written, false, quality),
+             qPrintable(QString("the picture is at %1 dB").arg(quality)));
+    const QString path = QDir::tempPath() + "/clipped-moved.jpg";
+    const ScanEvidence evidence = walkWritten(jpeg, path);
+    QVERIFY2(evidence.walked && !evidence.codesOutOfStep, "the codes stay in step");
+
+    QVERIFY2(evidence.damaged, "blocks whose means lie past the sample range were taken as written");
+    repairrun::prepareWorkFolder();
+    const QString output = repairrun::listedPhoto(path);
+    repairrun::resetRun();
+    QVERIFY2(output.isEmpty(), "the moved photo was listed");
 }
 
 void MovedRemainderTest::narrowPicturesSteppedAlongBlockRowsAreListed_data()

@@ -279,8 +279,10 @@ void RealPhotosTest::codesShortenedByDamageFail()
     const QString damaged = m_scratch.filePath("shortened.jpg");
     writeFileBytes(damaged, bytes);
     const std::atomic<bool> going{false};
+    // The walk finds it where the codes end before the data do, or before
+    // that, at a block the moved levels take past the sample range.
     const ScanEvidence evidence = walkScans(damaged, DataEnd::Complete, going);
-    QVERIFY2(evidence.damaged && evidence.codesOutOfStep, "the data do not show the damage");
+    QVERIFY2(evidence.damaged, "the data do not show the damage");
     const double quality = fixture::psnr(decodeFile(damaged), decodeFile(original));
     QVERIFY2(quality < 30, qPrintable(QString("the damaged photo decodes at %1 dB").arg(quality)));
 
@@ -339,7 +341,7 @@ void RealPhotosTest::remainderMovedFails()
     writeFileBytes(damaged, moved);
     const std::atomic<bool> going{false};
     const ScanEvidence evidence = walkScans(damaged, DataEnd::Complete, going);
-    QVERIFY2(evidence.walked && !evidence.damaged, "the codes stay in step");
+    QVERIFY2(evidence.walked && !evidence.codesOutOfStep, "the codes stay in step");
     const double quality = fixture::psnr(decodeFile(damaged), decodeFile(file));
     QVERIFY2(quality < 30, qPrintable(QString("the moved photo is at %1 dB").arg(quality)));
 
