@@ -345,8 +345,15 @@ float levelStepBeyondSlope(const ComponentLevels& c, int y, int x)
     return sides > 0 ? step - slope / float(sides) : step;
 }
 
+// Whether a step of the blocks' mean levels, `shown`, has the sign of
+// `move` and at least kLevelsShowMoveShare of its size.
+bool shownAsMove(float shown, float move)
+{
+    return (shown > 0) == (move > 0) && std::fabs(shown) >= kLevelsShowMoveShare * std::fabs(move);
+}
+
 // Whether the blocks' mean levels along the contour of the break move by
-// `move` too, of its sign and at least kLevelsShowMoveShare of it.
+// `move` too (see shownAsMove).
 bool levelsShowMove(const ComponentLevels& c, const Break& at, float move)
 {
     const int upper = at.row * c.cellHeight;
@@ -358,8 +365,7 @@ bool levelsShowMove(const ComponentLevels& c, const Break& at, float move)
     }
     for (int x = 0; !lastRow(c, at.row) && x < split; ++x)
         steps.push_back(levelStepBeyondSlope(c, upper + c.cellHeight, x));
-    const float shown = median(steps);
-    return (shown > 0) == (move > 0) && std::fabs(shown) >= kLevelsShowMoveShare * std::fabs(move);
+    return shownAsMove(median(steps), move);
 }
 
 // Whether the two parts of the contour, the first `upperCount` steps and
@@ -374,14 +380,21 @@ bool partsAlike(const std::vector<float>& contour, int upperCount, float move)
         && std::fabs(upperMove - lowerMove) <= kPartsApart * std::fabs(move);
 }
 
+// How far the steps of border row `y` over block columns [from, to) spread
+// around `move`.
+float spreadAround(const Borders& b, int y, int from, int to, float move)
+{
+    std::vector<float> sizes;
+    for (int x = from; x < to; ++x)
+        sizes.push_back(std::fabs(b.at(y, x) - move));
+    return median(sizes);
+}
+
 // The median size of the steps of border row `y` over block columns
 // [from, to).
 float medianStepSizeAlong(const Borders& b, int y, int from, int to)
 {
-    std::vector<float> sizes;
-    for (int x = from; x < to; ++x)
-        sizes.push_back(std::fabs(b.at(y, x)));
-    return median(sizes);
+    return spreadAround(b, y, from, to, 0);
 }
 
 // Whether the step of `levels` ends at the break in each border row of its
@@ -602,16 +615,6 @@ float medianStepAlong(const Borders& b, int y, int from, int to)
     return median(steps);
 }
 
-// How far the steps of border row `y` over block columns [from, to) spread
-// around `move`.
-float spreadAround(const Borders& b, int y, int from, int to, float move)
-{
-    std::vector<float> sizes;
-    for (int x = from; x < to; ++x)
-        sizes.push_back(std::fabs(b.at(y, x) - move));
-    return median(sizes);
-}
-
 // The median step of the blocks' mean levels from block row y - 1 to y over
 // block columns [from, to).
 float medianLevelStep(const ComponentLevels& c, int y, int from, int to)
@@ -677,11 +680,8 @@ float bandMove(const Borders& b, const Band& band, float texture)
     const float quiet = kOffContourShare * std::fabs(move);
     if (medianStepSizeAlong(b, upper, before, from) > quiet || medianStepSizeAlong(b, lower, before, from) > quiet)
         return 0;
-    const auto shows = [&](float shown) {
-        return (shown > 0) == (move > 0) && std::fabs(shown) >= kLevelsShowMoveShare * std::fabs(move);
-    };
-    return shows(medianLevelStep(c, upper, from, to)) && shows(-medianLevelStep(c, lower, from, to))
-            && texturedLikeAbove(c, upper, from, to)
+    return shownAsMove(medianLevelStep(c, upper, from, to), move)
+            && shownAsMove(-medianLevelStep(c, lower, from, to), move) && texturedLikeAbove(c, upper, from, to)
         ? move
         : 0;
 }
