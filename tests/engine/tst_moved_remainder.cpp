@@ -5,7 +5,8 @@
 // apart, optimised tables, progressive), while the photo as written, moves
 // too small or too late to take the picture far from it, and moves that
 // the next restart marker ends after a few MCUs, are listed; a move that it
-// ends at the end of a row, a band across the rest of it, fails.
+// ends at the end of a row, a band across the rest of it, fails, and so
+// does one from the first MCUs that takes clipped areas past the range.
 #include "check_set.h"
 #include "coefficient_edit.h"
 #include "encoder_tables.h"
