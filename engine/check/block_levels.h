@@ -2,12 +2,6 @@
 
 #include <QString>
 
-// Levels past the sample range a block's samples may reach beside the
-// rounding of its values: room for an encoder that lets saturated samples
-// overshoot to hide their ringing. It keeps the block's mean inside the
-// range (the samples it raises lift the mean no further than to the top).
-constexpr qint64 kOvershootLevels = 48;
-
 // The DC values times their quantization step that an encoder can write
 // for samples of `precision` bits: a block's mean lies inside the sample
 // range, within the rounding of its DC value, whichever way the encoder

@@ -1,12 +1,20 @@
 #include "engine/check/block_samples.h"
 
 #include "engine/check/block_detail.h"
-#include "engine/check/block_levels.h"
 #include "engine/check/dct_basis.h"
 #include "tables/quantization/quality_tables.h"
 
 #include <algorithm>
 #include <cmath>
+
+namespace {
+
+// Levels past the sample range a block's samples may reach beside the
+// rounding of its values: room for an encoder that lets saturated samples
+// overshoot to hide their ringing.
+constexpr double kOvershootLevels = 48;
+
+} // namespace
 
 BlockSampleBound::BlockSampleBound(const quint16* zigzagSteps)
 {
@@ -29,7 +37,7 @@ BlockSampleBound::BlockSampleBound(const quint16* zigzagSteps)
     double most = 0;
     for (const auto& row : rounding)
         most = std::max(most, *std::max_element(std::begin(row), std::end(row)));
-    m_allowance = float(most + double(kOvershootLevels));
+    m_allowance = float(most + kOvershootLevels);
 }
 
 namespace {
