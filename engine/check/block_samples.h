@@ -55,12 +55,20 @@ public:
     {
         // Most blocks lie so far inside that their values cannot take any
         // sample out: they need no decode.
+        if (clearlyInside(level, block.reach, precision))
+            return false;
+        return decodedBeyond(level, block, float(qint64(1) << (precision - 1)));
+    }
+
+    // Whether a block of DC level `level` whose AC values sum to `reach`
+    // (each value's size times its reachPerValue) cannot take any sample
+    // outside what samples of `precision` bits allow.
+    bool clearlyInside(qint64 level, qint64 reach, int precision) const
+    {
         const float middle = float(qint64(1) << (precision - 1));
         const float mean = float(level) / 8;
-        const float reach = float(block.reach) / 16;
-        if (mean - reach >= -middle - m_allowance && mean + reach <= middle - 1 + m_allowance)
-            return false;
-        return decodedBeyond(level, block, middle);
+        const float most = float(reach) / 16;
+        return mean - most >= -middle - m_allowance && mean + most <= middle - 1 + m_allowance;
     }
 
 private:

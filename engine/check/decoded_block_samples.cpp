@@ -29,14 +29,25 @@ struct TableBound {
         for (int i = 0; i < quant::kTableValues; ++i)
             zigzag[i] = quint16(std::clamp(table[quant::detail::kZigzagToNatural[i]], 1, 65535));
         bound = BlockSampleBound(zigzag);
+        for (int i = 1; i < quant::kTableValues; ++i)
+            naturalReach[quant::detail::kZigzagToNatural[i]] = bound.reachPerValue()[i];
     }
     bool beyond(const JCOEF* natural, int precision) const
     {
+        // The reach alone, in the order the block holds its values, clears
+        // most blocks before their values are gathered.
+        const qint64 level = qint64(natural[0]) * zigzag[0];
+        qint64 reach = 0;
+        for (int k = 1; k < quant::kTableValues; ++k)
+            reach += qint64(std::abs(int(natural[k]))) * naturalReach[k];
+        if (bound.clearlyInside(level, reach, precision))
+            return false;
         CodedBlock block;
         takeAcValues(natural, bound.weights(), block);
-        return bound.beyond(qint64(natural[0]) * zigzag[0], block, precision);
+        return bound.beyond(level, block, precision);
     }
     quint16 zigzag[quant::kTableValues];
+    qint32 naturalReach[quant::kTableValues] = {};
     BlockSampleBound bound;
 };
 
