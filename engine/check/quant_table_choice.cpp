@@ -501,6 +501,21 @@ bool mendedByRange(BoundedDecoder& image, const SuspectQuantTable& suspect, cons
     return true;
 }
 
+// Whether the picture holds none of the known table's values wrong where
+// `table` differs from it: no block border judges them, and each is at a
+// frequency too few blocks use to judge it, or the strengths the picture
+// shows take the known value as well as the table's.
+bool pictureTakesKnownWhereTheyDiffer(const NaturalTable& table, const NaturalTable& known, const TableSpread& spread)
+{
+    const AcJudgement judgement = judgeAcValues(table, spread);
+    for (int k = 0; k < quant::kTableValues; ++k) {
+        if (table[k] != known[k]
+            && (isBorderJudged(k) || (judgedWell(k, spread) && !fitsPicture(known[k], k, judgement))))
+            return false;
+    }
+    return true;
+}
+
 // What the picture made of a suspect table.
 enum class TableMend {
     Kept,        // nothing proven wrong: the encoder's own, as it is
@@ -574,6 +589,12 @@ TableMend mended(BoundedDecoder& image, const SuspectQuantTable& suspect, const 
         keepKnownValues(current, table, known ? *known : nullptr);
     }
     mendBorderValues(image, suspect.id, known, table);
+    // Mended, the table differs from the known one only where the picture
+    // takes the known values too, and there it looks garbled, not an
+    // encoder's own choice: those values were garbled with the others, and
+    // the known table is restored whole.
+    if (known && pictureTakesKnownWhereTheyDiffer(table, *known, spread) && differencesLookGarbled(*known, table))
+        std::copy(std::begin(*known), std::end(*known), table);
     out = toZigzag(table);
     return TableMend::Mended;
 }

@@ -12,6 +12,7 @@
 #include "jpeg_fixture.h"
 #include "photo_fixture.h"
 #include "repair_run.h"
+#include "temp_file.h"
 #include "tables/quantization/quality_tables.h"
 #include "tables/quantization/quantization_standard_02.h"
 #include "tables/quantization/quantization_standard_15_21_50_others.h"
@@ -177,6 +178,8 @@ private slots:
     void undamagedPhotosComeOutIdentical();
     void damagedPhotosAreRestoredOrFailed_data();
     void damagedPhotosAreRestoredOrFailed();
+    void valuesTooRareToJudgeAreRestoredWithTheOthers_data();
+    void valuesTooRareToJudgeAreRestoredWithTheOthers();
     void stopEndsTheCheck();
     void checkWorkIsBounded_data();
     void checkWorkIsBounded();
@@ -372,6 +375,41 @@ void JpegDamagedTablesTest::damagedPhotosAreRestoredOrFailed()
         const double quality = fixture::psnr(decodeFile(m_work + "/photo.jpg"), decode(intact));
         QVERIFY2(quality >= kRestored, qPrintable(QString("salvaged at %1 dB").arg(quality)));
     }
+}
+
+void JpegDamagedTablesTest::valuesTooRareToJudgeAreRestoredWithTheOthers_data()
+{
+    QTest::addColumn<QByteArray>("intact");
+    QTest::addColumn<quint32>("seed");
+
+    for (quint32 seed = 1; seed <= 3; ++seed) {
+        QTest::addRow("cjpeg 90, seed %u", seed) << cjpegPhoto(40 + seed, {"-quality", "90"}) << seed;
+        QTest::addRow("toolkit 85, seed %u", seed) << photoJpeg(50 + seed, 85) << seed;
+    }
+}
+
+// A quarter of a known luminance table garbled, some of it at the highest
+// frequencies, which a smooth photo's blocks seldom use: the picture shows
+// the values it can judge wrong, and the known table they agree with
+// elsewhere is restored whole, so the photo comes out as it was written.
+void JpegDamagedTablesTest::valuesTooRareToJudgeAreRestoredWithTheOthers()
+{
+    QFETCH(QByteArray, intact);
+    QFETCH(quint32, seed);
+    const int luminance = fixture::quantTableOffsets(intact).value(0);
+    const QByteArray damaged = withQuarterGarbled(intact, 0, seed);
+    int highest = 0;
+    for (int i = 0; i < quant::kTableValues; ++i)
+        highest += i >= 48 && damaged[luminance + i] != intact[luminance + i] ? 1 : 0;
+    QVERIFY2(highest > 0, "no value of the highest frequencies was garbled");
+
+    repairFile(putFile(m_inputs, "photo.jpg", damaged));
+
+    QCOMPARE(g_state.producedFiles, QStringList({"/photo.jpg"}));
+    const QByteArray output = readFileBytes(m_work + "/photo.jpg");
+    QCOMPARE(output.mid(fixture::quantTableOffsets(output).value(0), quant::kTableValues),
+             intact.mid(luminance, quant::kTableValues));
+    QCOMPARE(decodeFile(m_work + "/photo.jpg"), decode(intact));
 }
 
 // A stop asked for while an image is checked ends the check as "does not

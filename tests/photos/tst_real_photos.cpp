@@ -19,6 +19,7 @@
 #include "repair_run.h"
 #include "temp_file.h"
 
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -53,6 +54,25 @@ QByteArray tableValues(const QByteArray& jpeg)
     for (int offset : fixture::quantTableOffsets(jpeg))
         values += jpeg.mid(offset, 64);
     return values;
+}
+
+// The photo with 16 AC values of its main image's first quantization table
+// replaced by random bytes, as a damaged card garbles a table.
+QByteArray withFirstTableGarbled(QByteArray jpeg, quint32 seed)
+{
+    const int values = fixture::frameTableOffsets(jpeg).value(0, -1);
+    if (values < 0)
+        return QByteArray();
+    QRandomGenerator random(seed);
+    QVector<int> positions;
+    while (positions.size() < 16) {
+        const int position = 1 + int(random.bounded(63));
+        if (!positions.contains(position))
+            positions.append(position);
+    }
+    for (int position : positions)
+        jpeg[values + position] = char(random.bounded(256));
+    return jpeg;
 }
 
 // Where the first scan's entropy-coded data start, past its header.
@@ -100,6 +120,8 @@ private slots:
     void healthyPhotosComeOutIdentical();
     void changedTableValuesAreMended_data();
     void changedTableValuesAreMended();
+    void garbledTablesAreRestoredOrFail_data();
+    void garbledTablesAreRestoredOrFail();
     void levelsMovedPastTheRangeFail();
     void codesShortenedByDamageFail_data();
     void codesShortenedByDamageFail();
@@ -229,6 +251,40 @@ void RealPhotosTest::changedTableValuesAreMended()
     QCOMPARE(QString(listed.isEmpty() ? kFailedOutcome : kMendedOutcome), outcome);
     const double mended = fixture::psnr(decodeFile(listed), photo);
     QVERIFY2(mended >= own, qPrintable(QString("listed at %1 dB, its own decode at %2 dB").arg(mended).arg(own)));
+}
+
+void RealPhotosTest::garbledTablesAreRestoredOrFail_data()
+{
+    QTest::addColumn<QString>("original");
+    QTest::addColumn<quint32>("seed");
+    for (const checkset::Case& c : cases()) {
+        if (c.kind == QLatin1String("as is") && c.original.contains("/camera/")) {
+            for (quint32 seed = 1; seed <= 2; ++seed)
+                QTest::addRow("%s, seed %u", qPrintable(c.name), seed) << c.original << seed;
+        }
+    }
+}
+
+// A camera photo whose table a damaged card garbled in a quarter of its
+// values is listed close to the photo (its known table restored where the
+// values the picture judges show it) or fails; it is never listed with the
+// garbled values' picture (listed at 27 to 30 dB before).
+void RealPhotosTest::garbledTablesAreRestoredOrFail()
+{
+    QFETCH(QString, original);
+    QFETCH(quint32, seed);
+    const QByteArray intact = readFileBytes(original);
+    const QByteArray garbled = withFirstTableGarbled(intact, seed);
+    QVERIFY2(!garbled.isEmpty() && tableValues(garbled) != tableValues(intact), "the photo's table was not garbled");
+    const QString damaged = m_scratch.filePath("garbled-table.jpg");
+    QVERIFY(writeFileBytes(damaged, garbled));
+
+    const QString listed = listedPhoto(damaged);
+
+    if (listed.isEmpty())
+        return;
+    const double quality = fixture::psnr(decodeFile(listed), decodeFile(original));
+    QVERIFY2(quality >= 30, qPrintable(QString("listed at %1 dB").arg(quality)));
 }
 
 // A camera's photo at its lowest quality, whose tables look damaged (the
