@@ -504,10 +504,15 @@ bool mendedByRange(BoundedDecoder& image, const SuspectQuantTable& suspect, cons
 // Whether the picture holds none of the known table's values wrong where
 // `table` differs from it: no block border judges them, and each is at a
 // frequency too few blocks use to judge it, or the strengths the picture
-// shows take the known value as well as the table's.
+// shows take the known value as well as the table's. The strengths are
+// judged with the known values where the picture cannot tell: garbled
+// values there would skew what their neighbours seem to ask for.
 bool pictureTakesKnownWhereTheyDiffer(const NaturalTable& table, const NaturalTable& known, const TableSpread& spread)
 {
-    const AcJudgement judgement = judgeAcValues(table, spread);
+    NaturalTable trial;
+    for (int k = 0; k < quant::kTableValues; ++k)
+        trial[k] = judgedWell(k, spread) || isBorderJudged(k) ? table[k] : known[k];
+    const AcJudgement judgement = judgeAcValues(trial, spread);
     for (int k = 0; k < quant::kTableValues; ++k) {
         if (table[k] != known[k]
             && (isBorderJudged(k) || (judgedWell(k, spread) && !fitsPicture(known[k], k, judgement))))

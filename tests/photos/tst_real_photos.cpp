@@ -122,6 +122,7 @@ private slots:
     void changedTableValuesAreMended();
     void garbledTablesAreRestoredOrFail_data();
     void garbledTablesAreRestoredOrFail();
+    void garbledNeighboursHideNoKnownTable();
     void levelsMovedPastTheRangeFail();
     void codesShortenedByDamageFail_data();
     void codesShortenedByDamageFail();
@@ -285,6 +286,34 @@ void RealPhotosTest::garbledTablesAreRestoredOrFail()
         return;
     const double quality = fixture::psnr(decodeFile(listed), decodeFile(original));
     QVERIFY2(quality >= 30, qPrintable(QString("listed at %1 dB").arg(quality)));
+}
+
+// A 640 x 480 camera photo with 16 luminance values garbled (zigzag
+// positions and the bytes a damaged card left). The values at frequencies
+// too few blocks use to judge lie beside one the picture judges; judged
+// with them as they stand, that one seemed to ask for a value far from its
+// known one, and the photo was refused. Judged with the known values put in
+// where the picture cannot tell, the known table is restored whole.
+void RealPhotosTest::garbledNeighboursHideNoKnownTable()
+{
+    const QString original = checkset::photosFolder() + "/camera/exif__evil1.jpg";
+    const QByteArray intact = readFileBytes(original);
+    QByteArray garbled = intact;
+    const int values = fixture::frameTableOffsets(intact).value(0, -1);
+    QVERIFY2(values >= 0, "the photo has no quantization table");
+    const QVector<QPair<int, int>> damage = {{4, 183},  {7, 197},  {13, 18},  {14, 185}, {22, 2},   {27, 180},
+                                             {33, 159}, {35, 208}, {40, 218}, {41, 95},  {42, 37},  {43, 217},
+                                             {45, 39},  {47, 184}, {50, 130}, {53, 61}};
+    for (const auto& [position, value] : damage)
+        garbled[values + position] = char(value);
+    QVERIFY2(tableValues(garbled) != tableValues(intact), "the photo's table was not garbled");
+    const QString damaged = m_scratch.filePath("garbled-neighbours.jpg");
+    QVERIFY(writeFileBytes(damaged, garbled));
+
+    const QString listed = listedPhoto(damaged);
+
+    QVERIFY2(!listed.isEmpty(), "the photo was not listed");
+    QCOMPARE(decodeFile(listed), decodeFile(original));
 }
 
 // A camera's photo at its lowest quality, whose tables look damaged (the
