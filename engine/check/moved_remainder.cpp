@@ -476,17 +476,59 @@ float moveAt(const Borders& b, const Break& at, std::vector<float>& contour)
     return move;
 }
 
-// Whether codes fell out of step where a move starts: the component's peak
-// of detail, standing out, lies in the MCU the break starts at or in the
-// MCUs of the row before it in coding order, as damage that came back in
-// step with a DC value changed leaves it. The peak is found once, its look
-// over the component's blocks counted against `work`; each break's look
-// after that against the MCUs it looks at.
+// The MCUs, in coding order, of the blocks holding a value that stands
+// alone at its frequency (see LoneValues), of each component read as the
+// frame's interleaved MCUs: codes read out of step there garble blocks of
+// any component of their MCUs.
+std::vector<qint64> loneValueMcus(const std::vector<ComponentLevels>& components)
+{
+    std::vector<qint64> mcus;
+    for (const ComponentLevels& c : components) {
+        const std::optional<qint64> block = c.lone ? c.lone->loneBlock() : std::nullopt;
+        if (!block || !c.hasDetail() || c.codedAlone())
+            continue;
+        const int x = int(*block % c.blocksWide());
+        const int y = int(*block / c.blocksWide());
+        mcus.push_back(qint64(y / c.cellHeight) * c.cellsWide + x / c.cellWidth);
+    }
+    return mcus;
+}
+
+// Whether codes fell out of step where a move starts: a value standing
+// alone (see loneValueMcus), or the component's peak of detail, standing
+// out, lies in the MCU the break starts at or in the MCUs of the row before
+// it in coding order, as damage that came back in step with a DC value
+// changed leaves them. The peak is found once, its look over the
+// component's blocks counted against `work`; each break's look after that
+// against the MCUs it looks at.
 class GarbledLook {
 public:
-    GarbledLook(const ComponentLevels& c, qint64& work) : m_levels(c), m_work(work) {}
+    GarbledLook(const ComponentLevels& c, const std::vector<qint64>& loneMcus, qint64& work)
+        : m_levels(c), m_loneMcus(loneMcus), m_work(work)
+    {
+    }
 
     bool whereMoveStarts(const Break& at)
+    {
+        const qint64 first = qint64(at.row) * m_levels.cellsWide + at.column;
+        return loneValueWithin(first, m_levels.cellsWide) || detailPeakNear(first);
+    }
+
+    // Whether a value standing alone lies in the MCU the break starts at or
+    // in the one before it.
+    bool loneValueAt(const Break& at) const
+    {
+        return loneValueWithin(qint64(at.row) * m_levels.cellsWide + at.column, 1);
+    }
+
+private:
+    bool loneValueWithin(qint64 first, qint64 before) const
+    {
+        const auto near = [&](qint64 mcu) { return mcu <= first && mcu >= first - before; };
+        return std::any_of(m_loneMcus.begin(), m_loneMcus.end(), near);
+    }
+
+    bool detailPeakNear(qint64 first)
     {
         const ComponentLevels& c = m_levels;
         if (!m_peak) {
@@ -497,7 +539,6 @@ public:
         }
         if (!m_peak->standsOut)
             return false;
-        const qint64 first = qint64(at.row) * c.cellsWide + at.column;
         m_work -= (c.cellsWide + 1) * c.cellWidth * c.cellHeight;
         quint16 nearBreak = 0;
         for (qint64 mcu = std::max<qint64>(0, first - c.cellsWide); mcu <= first; ++mcu) {
@@ -511,19 +552,19 @@ public:
         return nearBreak == m_peak->most;
     }
 
-private:
     const ComponentLevels& m_levels;
+    const std::vector<qint64>& m_loneMcus;
     qint64& m_work;
     std::optional<DetailPeak> m_peak;
 };
 
 // Whether a contour of `steps` block borders, too short to tell a move
-// alone, shows one of `levels` all the same: the step ends at the break,
-// or, on a contour long enough, the codes are garbled where the move
-// starts.
+// alone, shows one of `levels` all the same: the step ends at the break, a
+// value standing alone lies where the move starts, or, on a contour long
+// enough, the codes are garbled there.
 bool shortContourCounts(const Borders& b, const Break& at, float levels, std::size_t steps, GarbledLook& garbled)
 {
-    return stepEndsAtBreak(b, at, levels)
+    return stepEndsAtBreak(b, at, levels) || garbled.loneValueAt(at)
         || (steps >= kFewestContourStepsAtGarbledBlock && garbled.whereMoveStarts(at));
 }
 
@@ -796,19 +837,20 @@ ComponentLevels inCodingOrder(const ComponentLevels& c)
 // Whether one component shows a moved remainder, looking at no more than
 // `work` contour steps (counted down). The moves it shows that are too
 // small to count alone are added to `smaller`, in coding order.
-bool componentMoved(const ComponentLevels& c, double weight, qint64& work, std::vector<Move>& smaller)
+bool componentMoved(const ComponentLevels& c, double weight, const std::vector<qint64>& loneMcus, qint64& work,
+                    std::vector<Move>& smaller)
 {
     if (c.codedAlone() && c.hasEdges()) {
         // Its blocks are not the frame's MCUs: its moves add to no other
         // component's, as damage in its own scans moves it alone.
         std::vector<Move> ownOrder;
-        return componentMoved(inCodingOrder(c), weight, work, ownOrder);
+        return componentMoved(inCodingOrder(c), weight, {}, work, ownOrder);
     }
     if (!c.hasEdges() || c.cellsWide < 2 * kFewestColumns || c.cellsHigh < 3)
         return false;
     const Borders b(c);
     const std::vector<qint32> differences = codedDcDifferences(c);
-    GarbledLook garbled(c, work);
+    GarbledLook garbled(c, loneMcus, work);
     std::vector<float> contour;
     for (int row = 0; row < c.cellsHigh; ++row) {
         const int upper = row * c.cellHeight;
@@ -913,10 +955,16 @@ bool remainderMoved(const std::vector<ComponentLevels>& components)
         blocks += qint64(c.levels.size());
     qint64 work = blocks * kWorkPerBlock;
     std::vector<std::vector<Move>> smaller(components.size());
+    const std::vector<qint64> loneMcus = loneValueMcus(components);
     for (std::size_t k = 0; k < components.size(); ++k) {
         const double weight = components.size() == 3 ? kChannelWeights[k] : 1.0;
-        if (componentMoved(components[k], weight, work, smaller[k]))
+        if (componentMoved(components[k], weight, loneMcus, work, smaller[k]))
             return true;
     }
     return smallerMovesAddUp(components, smaller, work);
+}
+
+bool contourTooShortAlong(int blocksWide)
+{
+    return std::size_t(blocksWide) < kFewestContourSteps;
 }

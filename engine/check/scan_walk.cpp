@@ -7,6 +7,7 @@
 #include "engine/check/bounded_decoder.h"
 #include "engine/check/entropy_reader.h"
 #include "engine/check/first_column_values.h"
+#include "engine/check/moved_remainder.h"
 #include "engine/check/zero_bit_block.h"
 #include "engine/file_io/file_window.h"
 #include "engine/structure/jpeg_markers.h"
@@ -271,6 +272,8 @@ bool ScanWalk::readFrame(quint8 code, qint64 at, int length)
             levels.flat.assign(count, 0);
             if (!frame.progressive)
                 levels.detail.assign(count, 0);
+            if (!frame.progressive && contourTooShortAlong(levels.blocksWide()))
+                levels.lone = std::make_shared<LoneValues>();
             m_bottomEdges.emplace_back(std::size_t(levels.blocksWide()) * std::size_t(2 * levels.cellHeight), 0.0f);
         }
         m_evidence.levels.push_back(std::move(levels));
@@ -409,7 +412,10 @@ void ScanWalk::keepDetail(int component, int x, int y, const CodedBlock& block)
     ComponentLevels& levels = m_evidence.levels[std::size_t(component)];
     if (!levels.hasDetail() || x >= levels.blocksWide() || y >= levels.blocksHigh() || m_pastLastMcu)
         return;
-    levels.detail[std::size_t(y) * std::size_t(levels.blocksWide()) + std::size_t(x)] = fineDetail(block);
+    const qint64 index = qint64(y) * levels.blocksWide() + x;
+    levels.detail[std::size_t(index)] = fineDetail(block);
+    if (levels.lone)
+        levels.lone->take(block, index);
 }
 
 // The edges of a progressive frame's blocks, once its scans gave all their

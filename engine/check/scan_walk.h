@@ -1,11 +1,13 @@
 #pragma once
 
 #include "engine/check/decode_check.h"
+#include "engine/check/lone_values.h"
 
 #include <QString>
 
 #include <atomic>
 #include <future>
+#include <memory>
 #include <vector>
 
 // The DC levels of one component's blocks as the data give them, times
@@ -41,6 +43,11 @@ struct ComponentLevels {
     // Of a sequential frame's blocks whose edges are kept, on the same
     // grid: the fine detail of each (see fineDetail); empty otherwise.
     std::vector<quint16> detail;
+    // Of the same blocks, where the component's rows are too short for a
+    // move's contour along them to be judged on its steps alone (see
+    // contourTooShortAlong), the values that stand alone at their
+    // frequency; none are kept otherwise.
+    std::shared_ptr<LoneValues> lone;
     int blocksWide() const { return cellsWide * cellWidth; }
     int blocksHigh() const { return cellsHigh * cellHeight; }
     qint32 at(int x, int y) const { return levels[std::size_t(y) * std::size_t(blocksWide()) + std::size_t(x)]; }

@@ -224,6 +224,16 @@ QByteArray withGarbledBlock(QByteArray jpeg, int mcu)
     return jpeg;
 }
 
+// `jpeg` with one value of the bottom right luma block of MCU `mcu` made
+// many times what any other block holds at its frequency, as codes read
+// out of step put one.
+QByteArray withLoneValue(const QByteArray& jpeg, int mcu)
+{
+    const int blockRow = mcu / kNarrowMcusWide * 2 + 1;
+    const int blockColumn = mcu % kNarrowMcusWide * 2 + 1;
+    return fixture::withCoefficient(jpeg, {0, blockRow, blockColumn, 6 * 8 + 1}, 12);
+}
+
 } // namespace
 
 class MovedRemainderTest : public QObject {
@@ -557,24 +567,31 @@ void MovedRemainderTest::finelyScreenedPicturesAreListed()
 void MovedRemainderTest::narrowPicturesMovedFail_data()
 {
     QTest::addColumn<int>("garbledMcu"); // -1: none
+    QTest::addColumn<int>("loneMcu");    // of a value alone at its frequency; -1: none
     QTest::addColumn<int>("first");      // the MCU the move starts at
     QTest::addColumn<int>("levels");     // of luma from there on; 0: no move
     QTest::addColumn<bool>("listed");
     // The steps end where the move does: along the top of the break's row
     // before it and of the next row from it on, the picture goes on.
-    QTest::newRow("luma moved 24 levels from inside a row, nothing garbled: fails") << -1 << 34 << 24 << false;
+    QTest::newRow("luma moved 24 levels from inside a row, nothing garbled: fails") << -1 << -1 << 34 << 24 << false;
     QTest::newRow("luma moved 32 levels down from a row's last MCU, nothing garbled: fails")
-        << -1 << 59 << -32 << false;
+        << -1 << -1 << 59 << -32 << false;
     QTest::newRow("luma moved 32 levels from the first row's fifth MCU, nothing garbled: fails")
-        << -1 << 4 << 32 << false;
-    QTest::newRow("luma moved 24 levels, a block garbled where it starts: fails") << 34 << 34 << 24 << false;
-    QTest::newRow("luma moved 24 levels, a block garbled in the row before: fails") << 27 << 34 << 24 << false;
+        << -1 << -1 << 4 << 32 << false;
+    QTest::newRow("luma moved 24 levels, a block garbled where it starts: fails") << 34 << -1 << 34 << 24 << false;
+    QTest::newRow("luma moved 24 levels, a block garbled in the row before: fails") << 27 << -1 << 34 << 24 << false;
     // Below the last row is the picture's edge: the move shows along the
     // top of that row alone, from the break on.
     QTest::newRow("luma moved 48 levels in the last row, a block garbled where it starts: fails")
-        << kNarrowMcusWide * 7 + 2 << kNarrowMcusWide * 7 + 2 << 48 << false;
-    // A block of sharp detail alone is the picture's own.
-    QTest::newRow("a block of sharp detail, nothing moved: listed") << 34 << 34 << 0 << true;
+        << kNarrowMcusWide * 7 + 2 << -1 << kNarrowMcusWide * 7 + 2 << 48 << false;
+    // A move from a row's start steps along one border row alone, as a
+    // drawn edge does; a value alone at its frequency in the MCU before it
+    // shows where codes fell out of step.
+    QTest::newRow("luma moved 24 levels from a row's start, a value alone in the MCU before: fails")
+        << -1 << 29 << 30 << 24 << false;
+    // A block of sharp detail alone, or a value alone, is the picture's own.
+    QTest::newRow("a block of sharp detail, nothing moved: listed") << 34 << -1 << 34 << 0 << true;
+    QTest::newRow("a value alone, nothing moved: listed") << -1 << 29 << 30 << 0 << true;
 }
 
 // A move in a narrow picture has a short contour, which a drawn edge along a
@@ -584,6 +601,7 @@ void MovedRemainderTest::narrowPicturesMovedFail_data()
 void MovedRemainderTest::narrowPicturesMovedFail()
 {
     QFETCH(int, garbledMcu);
+    QFETCH(int, loneMcu);
     QFETCH(int, first);
     QFETCH(int, levels);
     QFETCH(bool, listed);
@@ -592,9 +610,15 @@ void MovedRemainderTest::narrowPicturesMovedFail()
     QByteArray jpeg = levels == 0 ? written : fixture::withDcMovedFrom(written, 0, first, levels);
     if (garbledMcu >= 0)
         jpeg = withGarbledBlock(jpeg, garbledMcu);
+    if (loneMcu >= 0)
+        jpeg = withLoneValue(jpeg, loneMcu);
     QVERIFY2(!jpeg.isEmpty(), "the library recoded the photo");
+    if (loneMcu >= 0) {
+        const ScanEvidence evidence = walkWritten(jpeg, QDir::tempPath() + "/narrow.jpg");
+        QVERIFY2(!evidence.levels.empty() && evidence.levels[0].lone && evidence.levels[0].lone->loneBlock(), "no value stands alone");
+    }
     if (listed) {
-        checkListedAsItIs(jpeg, "narrow.jpg", "a block of sharp detail was taken for a move");
+        checkListedAsItIs(jpeg, "narrow.jpg", "the picture's own detail was taken for a move");
         return;
     }
     checkVerdicts(jpeg, written, QDir::tempPath() + "/narrow.jpg", listed);
@@ -729,6 +753,19 @@ void MovedRemainderTest::photosDamagedInTheirScanFail_data()
     QTest::newRow("500 x 375 camera photo, restart every row, 16 bytes overwritten")
         << "camera/golang-github-rwcarlsen-goexif-dev__sample1.jpg" << 39510
         << QByteArray::fromHex("d9a761f0f81045c3d1e491ac6c4b67a3") << false;
+    // Codes out of step and back in that left a value alone at its
+    // frequency, many times any other block's there, in the MCUs before
+    // the move: it shows where they fell out, on a contour too short to
+    // tell a move alone.
+    QTest::newRow("160 x 107 camera photo, a byte overwritten, a value alone before a move from a row's start")
+        << canon << 15824 << QByteArray::fromHex("17") << false;
+    QTest::newRow("160 x 107 camera photo, a bit flipped in its first row, a value alone before the move")
+        << canon << 13194 << QByteArray::fromHex("1c") << false;
+    QTest::newRow("180 x 135 camera photo, a byte overwritten, a value alone where the move starts")
+        << "camera/exif__test3.jpg" << 17140 << QByteArray::fromHex("b6") << false;
+    QTest::newRow("227 x 149 photo, 16 bytes overwritten, a value alone before the move")
+        << "variants/libjpeg-turbo__testorig.jpg" << 4256 << QByteArray::fromHex("3602902ac32d6021d3553f1b653d4e54")
+        << false;
 }
 
 // Real photos, most of them narrow, whose scan data were overwritten, or
