@@ -9,6 +9,14 @@ namespace {
 constexpr double kOwnDetailShare = 0.99;
 constexpr double kGarbledDetailFactor = 2;
 
+// The detail of all `blocks` but the most detailed hundredth.
+quint16 ownDetail(std::vector<quint16>& blocks)
+{
+    const auto own = blocks.begin() + std::ptrdiff_t(kOwnDetailShare * double(blocks.size() - 1));
+    std::nth_element(blocks.begin(), own, blocks.end());
+    return *own;
+}
+
 } // namespace
 
 DetailPeak detailPeakOf(const ComponentLevels& c)
@@ -17,10 +25,18 @@ DetailPeak detailPeakOf(const ComponentLevels& c)
     if (!c.hasDetail())
         return peak;
     std::vector<quint16> all = c.detail;
-    const auto own = all.begin() + std::ptrdiff_t(kOwnDetailShare * double(all.size() - 1));
-    std::nth_element(all.begin(), own, all.end());
-    peak.most = *std::max_element(own, all.end());
-    peak.standsOut = peak.most > 0 && double(peak.most) >= kGarbledDetailFactor * double(*own);
+    peak.most = *std::max_element(all.begin(), all.end());
+    quint16 own = ownDetail(all);
+    // Where nearly every block is flat (a drawn picture's colour, in a few
+    // icons on grey panels), the flat ones say nothing of the picture's own
+    // detail, and its sharpest mark would stand out against them: it is
+    // measured against the blocks with detail.
+    if (own == 0) {
+        all.erase(std::remove(all.begin(), all.end(), quint16(0)), all.end());
+        if (!all.empty())
+            own = ownDetail(all);
+    }
+    peak.standsOut = peak.most > 0 && double(peak.most) >= kGarbledDetailFactor * double(own);
     return peak;
 }
 

@@ -7,9 +7,10 @@
 
 // The fine detail of a component's most detailed block, and whether it holds
 // twice the detail of all its blocks but the most detailed hundredth at
-// least, as a block whose codes fell out of step does: codes read out of step
-// scatter large values over every frequency, and the picture's own detail,
-// however sharp, recurs over many blocks.
+// least (of its detailed blocks, where nearly all are flat), as a block
+// whose codes fell out of step does: codes read out of step scatter large
+// values over every frequency, and the picture's own detail, however sharp,
+// recurs over many blocks.
 struct DetailPeak {
     quint16 most = 0;
     bool standsOut = false;

@@ -624,13 +624,22 @@ struct Move {
     double error;
 };
 
+// The share of the picture the MCUs from `first` on cover: of the last
+// row's, only the part inside the picture.
+double shareFrom(const ComponentLevels& c, qint64 first)
+{
+    const qint64 mcus = qint64(c.cellsWide) * c.cellsHigh;
+    const double padding = 1 - c.lastRowShare;
+    const double moved = double(mcus - first) - padding * double(std::min<qint64>(c.cellsWide, mcus - first));
+    return moved / (double(mcus) - padding * double(c.cellsWide));
+}
+
 // The move the contour of the break shows by `levels`, weighed by the share
 // of the picture it moves.
 Move moveFrom(const ComponentLevels& c, const Break& at, float levels)
 {
-    const qint64 mcus = qint64(c.cellsWide) * c.cellsHigh;
     const qint64 first = qint64(at.row) * c.cellsWide + at.column;
-    return Move{first, levels, double(mcus - first) / double(mcus) * at.weight * double(levels) * double(levels)};
+    return Move{first, levels, shareFrom(c, first) * at.weight * double(levels) * double(levels)};
 }
 
 // Whether a drawn picture's palette, rather than a move, explains the flat
@@ -813,7 +822,8 @@ bool bandMovedToRestart(const Borders& b, double weight, qint64& work)
 
 // A component coded in scans of its own as a frame of that component
 // alone: its own blocks, without the MCUs' padding, each an MCU, in the
-// order they were coded, so that a move shows along its contour there.
+// order they were coded, so that a move shows along its contour there. Its
+// last row of blocks is taken as inside the picture whole.
 ComponentLevels inCodingOrder(const ComponentLevels& c)
 {
     ComponentLevels view;

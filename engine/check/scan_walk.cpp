@@ -49,6 +49,12 @@ struct Frame {
     std::vector<Component> components;
     int mcusWide() const { return (width + 8 * hMax - 1) / (8 * hMax); }
     int mcusHigh() const { return (height + 8 * vMax - 1) / (8 * vMax); }
+    // The share of the last row of cells, `cellsHigh` rows of cells of
+    // `cellPixels` rows of pixels each, inside the picture.
+    double lastRowShare(int cellsHigh, int cellPixels) const
+    {
+        return double(height - (cellsHigh - 1) * cellPixels) / double(cellPixels);
+    }
 };
 
 struct ScanPart {
@@ -264,6 +270,7 @@ bool ScanWalk::readFrame(quint8 code, qint64 at, int length)
         levels.cellHeight = single ? 1 : c.v;
         levels.cellsWide = single ? c.blocksWide : frame.mcusWide();
         levels.cellsHigh = single ? c.blocksHigh : frame.mcusHigh();
+        levels.lastRowShare = frame.lastRowShare(levels.cellsHigh, single ? 8 : 8 * frame.vMax);
         levels.precision = frame.precision;
         const std::size_t count = std::size_t(levels.blocksWide()) * std::size_t(levels.blocksHigh());
         levels.levels.assign(count, 0);
@@ -709,7 +716,10 @@ void ScanWalk::keepLevelsBefore(const Scan& scan, qint64 mcu)
         const Component& c = m_frame.components[std::size_t(part.component)];
         // The rows of MCUs the data gave whole.
         const qint64 row = scan.parts.size() == 1 ? mcu / c.blocksWide / levels.cellHeight : mcu / m_frame.mcusWide();
-        levels.cellsHigh = int(std::min<qint64>(levels.cellsHigh, row));
+        if (row < levels.cellsHigh) {
+            levels.cellsHigh = int(row);
+            levels.lastRowShare = 1;
+        }
     }
 }
 

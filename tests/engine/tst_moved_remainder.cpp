@@ -253,6 +253,8 @@ private slots:
     void barsUpToTheRestartAreListed();
     void finelyScreenedPicturesAreListed_data();
     void finelyScreenedPicturesAreListed();
+    void movesInTheLastRowCountItsPictureAlone_data();
+    void movesInTheLastRowCountItsPictureAlone();
     void narrowPicturesMovedFail_data();
     void narrowPicturesMovedFail();
     void movesPastTheSampleRangeFail_data();
@@ -481,6 +483,17 @@ void MovedRemainderTest::realPicturesWithStraightEdgesAreListed_data()
     QTest::newRow("photo with text boxes drawn, ffmpeg") << "drawn/opencv-doc__scenetext03.jpg" << "ffmpeg";
     QTest::newRow("settings dialog screenshot, ImageMagick")
         << "drawn/opencv-doc__PropertySheetOpenCVLibrariesDebugSmple.jpg" << "ImageMagick";
+    // A grey screenshot whose only colour is in a few icons: the sharpest of
+    // them stands out against the flat rest of the colour, as no garbled
+    // block does against the blocks with colour.
+    for (const char* encoder : {"cjpeg 4:4:4", "ImageMagick"})
+        QTest::addRow("grey screenshot of a list, coloured icons, %s", encoder)
+            << "drawn/opencv-doc__09_overview_filtered_type_match.jpg" << encoder;
+    // A table whose yellow panel's bottom edge is the picture's last row of
+    // pixels, the only one of its last row of MCUs.
+    for (const char* encoder : {"cjpeg 4:2:0", "ImageMagick"})
+        QTest::addRow("table ending in the last row's padding, %s", encoder)
+            << "drawn/opencv-doc__MatBasicImageForComputer.jpg" << encoder;
 }
 
 // Healthy pictures whose straight edges along rows of blocks a DC value
@@ -562,6 +575,31 @@ void MovedRemainderTest::finelyScreenedPicturesAreListed()
     QVERIFY2(!jpeg.isEmpty(), qPrintable(encoder + " wrote the picture"));
     QVERIFY2(period == 0 || showsScreen(repairrun::decode(jpeg), period), "the encoded picture shows its screen");
     checkListedAsItIs(jpeg, "screened.jpg", "the screen was taken for a move");
+}
+
+void MovedRemainderTest::movesInTheLastRowCountItsPictureAlone_data()
+{
+    QTest::addColumn<int>("height"); // of the photo, 800 pixels wide
+    QTest::addColumn<bool>("listed");
+    QTest::newRow("last row of MCUs whole") << 352 << false;
+    QTest::newRow("one row of pixels in the last row of MCUs, the rest padding") << 337 << true;
+}
+
+// Luma moved 64 levels from the 12th MCU of the last row on: where that row
+// lies in the picture whole, the move takes it below 30 dB and fails; where
+// the picture ends after the row's first row of pixels, the rest padding
+// the decoder drops, the move changes that one row alone, the picture stays
+// above 30 dB and is listed.
+void MovedRemainderTest::movesInTheLastRowCountItsPictureAlone()
+{
+    QFETCH(int, height);
+    QFETCH(bool, listed);
+    const QByteArray written = fixture::cjpegJpeg(fixture::photoPicture(kWidth, height, 7), {"-quality", "90"});
+    QVERIFY2(!written.isEmpty(), "cjpeg wrote the photo");
+    const int lastRow = (height + 15) / 16 - 1;
+    const QByteArray jpeg = fixture::withDcMovedFrom(written, 0, lastRow * kMcusWide + 11, 64, -1);
+    QVERIFY2(!jpeg.isEmpty(), "the library recoded the photo");
+    checkVerdicts(jpeg, written, QDir::tempPath() + "/moved-last-row.jpg", listed);
 }
 
 void MovedRemainderTest::narrowPicturesMovedFail_data()
