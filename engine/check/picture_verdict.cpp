@@ -469,6 +469,17 @@ bool breaksAt(const BorderSums& sums, int row, int column, int width, bool displ
     return (stepsStandOut(sums, b) || (displacements && linesUpDisplaced(sums, b))) && besideHasTexture(sums, b);
 }
 
+// How many MCU columns, from `column` leftwards, a break in the row shows
+// at: damage breaks the picture along the whole contour after it, so that
+// the columns beside the break's own show it as well.
+int breakRunLeftOf(const BorderSums& sums, int row, int column, int width)
+{
+    int run = 1;
+    while (column - run >= kFewestColumns && breaksAt(sums, row, column - run, width, false))
+        ++run;
+    return run;
+}
+
 // Whether the row continues the row above end to end: the step from that
 // row's right edge to its own left edge is about the picture's usual step
 // between neighbouring MCUs of the row (their median, and a little more).
@@ -595,14 +606,26 @@ bool breaksInsideRows(const McuBorders& borders, const std::function<std::option
     if (tooSmallToJudge(borders))
         return false;
     const BorderSums sums(borders);
-    // The last break in coding order decides: the first garbled block is
-    // looked for only once a break is there.
+    // The last break in coding order decides, but one that shows at its own
+    // column alone, as the picture's edges meeting at an MCU border do,
+    // only within a row of MCUs after the first garbled block, where the
+    // damage garbles the picture too; further on it is passed over. The
+    // first garbled block is looked for once a break is there.
+    std::optional<std::optional<qint64>> garbled;
     for (int row = borders.rows - 2; row >= 1; --row) {
         for (int column = borders.columns - kFewestColumns; column >= kFewestColumns; --column) {
-            if (breaksAt(sums, row, column, borders.columns, false)) {
-                const std::optional<qint64> garbled = firstGarbledMcu();
-                return garbled && qint64(row) * borders.columns + column + kMostGarbled >= *garbled;
-            }
+            if (!breaksAt(sums, row, column, borders.columns, false))
+                continue;
+            if (!garbled)
+                garbled = firstGarbledMcu();
+            if (!*garbled)
+                return false;
+            const qint64 first = **garbled;
+            const qint64 mcu = qint64(row) * borders.columns + column;
+            const int run = breakRunLeftOf(sums, row, column, borders.columns);
+            if (run > 1 || mcu <= first + borders.columns)
+                return mcu + kMostGarbled >= first;
+            column -= run - 1;
         }
     }
     return false;

@@ -53,7 +53,9 @@ bool breaksInScanOrder(const McuBorders& borders, bool damageReported, int resta
 // (in coding order, see firstGarbledMcu; asked for once a break is found),
 // less the few MCUs the damage garbles after a break: before it the data
 // were read in step, and a break there is the picture's own edges meeting
-// at an MCU border. None counts without it.
+// at an MCU border. None counts without it. A break that shows at its own
+// MCU column alone, and not at the one before it as damage leaves it, is
+// such edges too, and counts only within a row of MCUs of that MCU.
 bool breaksInsideRows(const McuBorders& borders, const std::function<std::optional<qint64>()>& firstGarbledMcu);
 
 // MCUs made up by the decoder: a damaged stretch that it decoded into more

@@ -415,6 +415,8 @@ void JpegPictureVerdictTest::damagedScanDataIsNeverListedPoor_data()
         {"silent, the rest pushed past the range, 4:2:2", small, 12, sampled, ScanDamage::BitFlip, 11018},
         {"silent, the rest of a large photo pushed past the range", large, 4, plain, ScanDamage::BitFlip, 3016},
         {"the rest four MCUs on and pushed past the range", small, 6, sampled, ScanDamage::BitFlip, 5030},
+        {"a break at one MCU column alone, next to the garbled MCUs", small, 33, sampled, ScanDamage::ByteOverwrite,
+         32017},
         {"restart intervals, silent, a stripe to the interval's end", small, 1, plainRestarts, ScanDamage::BitFlip, 6},
         {"restart intervals, silent, a garbled stripe", small, 4, plainRestarts, ScanDamage::ByteOverwrite, 3017},
         {"restart intervals, a stripe, extraneous bytes", small, 4, plainRestarts, ScanDamage::BitFlip, 3018},

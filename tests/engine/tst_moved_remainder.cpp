@@ -489,6 +489,12 @@ void MovedRemainderTest::realPicturesWithStraightEdgesAreListed_data()
     for (const char* encoder : {"cjpeg 4:4:4", "ImageMagick"})
         QTest::addRow("grey screenshot of a list, coloured icons, %s", encoder)
             << "drawn/opencv-doc__09_overview_filtered_type_match.jpg" << encoder;
+    // One whose icons stand out even against the blocks with colour, and
+    // whose panels' edges meet at one MCU border far below them, where the
+    // border before it shows no break, as it would after damage.
+    for (const char* encoder : {"cjpeg 4:4:4", "ImageMagick"})
+        QTest::addRow("grey screenshot, coloured icons, a panel's corner far below them, %s", encoder)
+            << "drawn/opencv-doc__08_overview_all.jpg" << encoder;
     // A table whose yellow panel's bottom edge is the picture's last row of
     // pixels, the only one of its last row of MCUs.
     for (const char* encoder : {"cjpeg 4:2:0", "ImageMagick"})
