@@ -320,7 +320,7 @@ int main(int argc, char** argv)
     std::printf("RepairFile:        %.1f ms\n", repair / 1e6);
     std::printf("ratio RepairFile / decode: %.2f (target at most 1.50)\n",
                 double(repair) / double(decode));
-    std::printf("ratio RepairFile / plain library decode: %.2f (target at most 1.50)\n",
+    std::printf("ratio RepairFile / plain library decode: %.2f (target at most 1.10)\n",
                 double(repair) / double(plain));
     for (const Coding& coding : codings) {
         std::printf("RepairFile, %s: %.1f ms, plain library decode %.1f ms\n", coding.name, coding.repair / 1e6,

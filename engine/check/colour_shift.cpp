@@ -28,34 +28,37 @@ constexpr int kLargestShift = 128;
 
 using MeanColour = std::array<double, 3>; // Y, Cb, Cr less 128
 
-// The means of each MCU, in coding order, from the components' levels
-// (eight times a block's mean less 128); none when the components do not
-// share the frame's grid of MCUs.
-std::vector<MeanColour> mcuMeans(const std::vector<ComponentLevels>& ycbcr)
+// How many MCUs of the frame's grid every component covers; none when the
+// components do not share the grid.
+std::size_t sharedMcuCount(const std::vector<ComponentLevels>& ycbcr)
 {
     const int wide = ycbcr[0].cellsWide;
     int high = ycbcr[0].cellsHigh;
     for (const ComponentLevels& c : ycbcr) {
         if (c.cellsWide != wide)
-            return {};
+            return 0;
         high = std::min(high, c.cellsHigh);
     }
-    std::vector<MeanColour> means(std::size_t(wide) * std::size_t(std::max(high, 0)));
-    for (int row = 0; row < high; ++row) {
-        for (int column = 0; column < wide; ++column) {
-            for (std::size_t k = 0; k < 3; ++k) {
-                const ComponentLevels& c = ycbcr[k];
-                double sum = 0;
-                for (int y = 0; y < c.cellHeight; ++y) {
-                    for (int x = 0; x < c.cellWidth; ++x)
-                        sum += c.at(column * c.cellWidth + x, row * c.cellHeight + y);
-                }
-                means[std::size_t(row) * std::size_t(wide) + std::size_t(column)][k] =
-                    sum / (8.0 * c.cellWidth * c.cellHeight);
-            }
+    return std::size_t(std::max(wide, 0)) * std::size_t(std::max(high, 0));
+}
+
+// The mean colour of MCU `mcu` in coding order, from the components' levels
+// (eight times a block's mean less 128).
+MeanColour meanOf(const std::vector<ComponentLevels>& ycbcr, std::size_t mcu)
+{
+    const int row = int(mcu / std::size_t(ycbcr[0].cellsWide));
+    const int column = int(mcu % std::size_t(ycbcr[0].cellsWide));
+    MeanColour mean{};
+    for (std::size_t k = 0; k < 3; ++k) {
+        const ComponentLevels& c = ycbcr[k];
+        double sum = 0;
+        for (int y = 0; y < c.cellHeight; ++y) {
+            for (int x = 0; x < c.cellWidth; ++x)
+                sum += c.at(column * c.cellWidth + x, row * c.cellHeight + y);
         }
+        mean[k] = sum / (8.0 * c.cellWidth * c.cellHeight);
     }
-    return means;
+    return mean;
 }
 
 // How far the colour lies outside the RGB cube (the conversion of JFIF).
@@ -79,12 +82,11 @@ double roundingMargin(const std::vector<ComponentLevels>& ycbcr)
     return kMargin + std::max({y + 1.402 * cr, y + 0.344136 * cb + 0.714136 * cr, y + 1.772 * cb});
 }
 
-// Whether every MCU from `first` on lies within `margin` of the cube once
+// Whether every MCU of `means` lies within `margin` of the cube once
 // component `k`'s mean is moved back by `shift`.
-bool shiftExplains(const std::vector<MeanColour>& means, std::size_t first, std::size_t k, int shift, double margin)
+bool shiftExplains(const std::vector<MeanColour>& means, std::size_t k, int shift, double margin)
 {
-    for (std::size_t i = first; i < means.size(); ++i) {
-        MeanColour moved = means[i];
+    for (MeanColour moved : means) {
         moved[k] -= shift;
         if (outsideBy(moved) > margin)
             return false;
@@ -98,19 +100,28 @@ bool colourShiftInCodingOrder(const std::vector<ComponentLevels>& ycbcr)
 {
     if (ycbcr.size() != 3)
         return false;
-    const std::vector<MeanColour> means = mcuMeans(ycbcr);
+    const std::size_t mcus = sharedMcuCount(ycbcr);
     const double margin = roundingMargin(ycbcr);
-    const auto outside = [margin](const MeanColour& colour) { return outsideBy(colour) > margin; };
-    const auto first = std::find_if(means.begin(), means.end(), outside);
-    const auto count = std::count_if(first, means.end(), outside);
-    if (count < kFewestOutside || double(count) < kLeastOutsideShare * double(means.end() - first))
+    const auto outside = [&](std::size_t mcu) { return outsideBy(meanOf(ycbcr, mcu)) > margin; };
+    // Most pictures have no MCU outside the cube: their means are measured
+    // once and kept nowhere.
+    std::size_t first = 0;
+    while (first < mcus && !outside(first))
+        ++first;
+    std::size_t count = 0;
+    for (std::size_t mcu = first; mcu < mcus; ++mcu)
+        count += outside(mcu) ? 1 : 0;
+    const double span = double(mcus - first);
+    if (count < kFewestOutside || double(count) < kLeastOutsideShare * span)
         return false;
-    if (double(count) >= kDepartedShare * double(means.end() - first))
+    if (double(count) >= kDepartedShare * span)
         return true;
-    const std::size_t from = std::size_t(first - means.begin());
+    std::vector<MeanColour> means(mcus - first);
+    for (std::size_t mcu = first; mcu < mcus; ++mcu)
+        means[mcu - first] = meanOf(ycbcr, mcu);
     for (std::size_t k = 0; k < 3; ++k) {
         for (int shift = -kLargestShift; shift <= kLargestShift; ++shift) {
-            if (shift != 0 && shiftExplains(means, from, k, shift, margin))
+            if (shift != 0 && shiftExplains(means, k, shift, margin))
                 return true;
         }
     }

@@ -24,26 +24,25 @@ int category(qint32 value)
 
 } // namespace
 
-std::vector<qint32> codedDcDifferences(const ComponentLevels& c)
+qint32 codedDcDifference(const ComponentLevels& c, int x, int y)
 {
-    std::vector<qint32> differences(c.levels.size(), 0);
-    const qint64 mcus = qint64(c.cellsWide) * c.cellsHigh;
-    qint32 previous = 0;
-    for (qint64 mcu = 0; mcu < mcus; ++mcu) {
-        if (c.restartInterval > 0 && mcu % c.restartInterval == 0)
-            previous = 0;
-        const int left = int(mcu % c.cellsWide) * c.cellWidth;
-        const int top = int(mcu / c.cellsWide) * c.cellHeight;
-        for (int y = top; y < top + c.cellHeight; ++y) {
-            for (int x = left; x < left + c.cellWidth; ++x) {
-                const std::size_t index = std::size_t(y) * std::size_t(c.blocksWide()) + std::size_t(x);
-                const qint32 value = codedValue(c, index);
-                differences[index] = value - previous;
-                previous = value;
-            }
-        }
-    }
-    return differences;
+    const auto at = [&c](int blockX, int blockY) {
+        return codedValue(c, std::size_t(blockY) * std::size_t(c.blocksWide()) + std::size_t(blockX));
+    };
+    const qint32 value = at(x, y);
+    // Within an MCU its blocks follow one another row by row.
+    if (x % c.cellWidth > 0)
+        return value - at(x - 1, y);
+    if (y % c.cellHeight > 0)
+        return value - at(x + c.cellWidth - 1, y - 1);
+    // An MCU's first block follows the last block of the MCU before it,
+    // unless the data or an interval starts with it.
+    const qint64 mcu = qint64(y / c.cellHeight) * c.cellsWide + x / c.cellWidth;
+    if (mcu == 0 || (c.restartInterval > 0 && mcu % c.restartInterval == 0))
+        return value;
+    const int lastX = int((mcu - 1) % c.cellsWide) * c.cellWidth + c.cellWidth - 1;
+    const int lastY = int((mcu - 1) / c.cellsWide) * c.cellHeight + c.cellHeight - 1;
+    return value - at(lastX, lastY);
 }
 
 bool changeWithinCodeFits(qint32 coded, double move, double tolerance)

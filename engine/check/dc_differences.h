@@ -4,13 +4,11 @@
 
 #include <QtGlobal>
 
-#include <vector>
-
-// The DC differences a component's data coded, block by block on the grid
-// of its levels: each block's DC value, at the precision its first DC scan
-// coded it, less the one coded before it in coding order (0 at the start of
-// the data and of each restart interval).
-std::vector<qint32> codedDcDifferences(const ComponentLevels& c);
+// The DC difference a component's data coded for its block at (x, y) on the
+// grid of its levels: the block's DC value, at the precision its first DC
+// scan coded it, less the one coded before it in coding order (0 at the
+// start of the data and of each restart interval).
+qint32 codedDcDifference(const ComponentLevels& c, int x, int y);
 
 // Whether a DC difference coded as `coded` can be a value of the same code
 // changed by `move` (give or take `tolerance`), both in the units coded: a

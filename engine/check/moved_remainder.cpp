@@ -485,7 +485,7 @@ std::vector<qint64> loneValueMcus(const std::vector<ComponentLevels>& components
     std::vector<qint64> mcus;
     for (const ComponentLevels& c : components) {
         const std::optional<qint64> block = c.lone ? c.lone->loneBlock() : std::nullopt;
-        if (!block || !c.hasDetail() || c.codedAlone())
+        if (!block || c.codedAlone())
             continue;
         const int x = int(*block % c.blocksWide());
         const int y = int(*block / c.blocksWide());
@@ -588,16 +588,14 @@ bool reachesPastContour(const ComponentLevels& c, const Break& at)
 // of blocks has blocks on the same side of it before and after the break,
 // whose small difference no change within its code turns into a large
 // move.
-bool changedWithinCode(const ComponentLevels& c, const std::vector<qint32>& differences, const Break& at,
-                       float levels)
+bool changedWithinCode(const ComponentLevels& c, const Break& at, float levels)
 {
     const qint64 first = qint64(at.row) * c.cellsWide + at.column;
     const double unit = double(c.dcStep) * double(qint64(1) << c.dcShift) / 8;
     const double move = double(levels) / unit;
     const double tolerance = std::max(1.0, (double(at.texture) + kMoveSlack) / unit);
     const auto fits = [&](int x, int y) {
-        return changeWithinCodeFits(differences[std::size_t(y) * std::size_t(c.blocksWide()) + std::size_t(x)], move,
-                                    tolerance);
+        return changeWithinCodeFits(codedDcDifference(c, x, y), move, tolerance);
     };
     const int left = at.column * c.cellWidth;
     const int top = at.row * c.cellHeight;
@@ -859,7 +857,6 @@ bool componentMoved(const ComponentLevels& c, double weight, const std::vector<q
     if (!c.hasEdges() || c.cellsWide < 2 * kFewestColumns || c.cellsHigh < 3)
         return false;
     const Borders b(c);
-    const std::vector<qint32> differences = codedDcDifferences(c);
     GarbledLook garbled(c, loneMcus, work);
     std::vector<float> contour;
     for (int row = 0; row < c.cellsHigh; ++row) {
@@ -898,7 +895,7 @@ bool componentMoved(const ComponentLevels& c, double weight, const std::vector<q
             // that fell out of step where it starts came back in step with
             // the DC values changed.
             if (!reachesPastContour(c, at)
-                || (!changedWithinCode(c, differences, at, levels) && !garbled.whereMoveStarts(at)))
+                || (!changedWithinCode(c, at, levels) && !garbled.whereMoveStarts(at)))
                 continue;
             work -= qint64(c.levels.size());
             if (work < 0)

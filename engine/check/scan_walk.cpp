@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -920,7 +921,8 @@ ScanEvidence ScanWalk::run()
         m_evidence.levels.clear();
     else if (m_frame.progressive && !m_firstColumns.empty())
         keepProgressiveEdges();
-    return m_evidence;
+    // A walk runs once: its levels are handed over, not copied.
+    return std::move(m_evidence);
 }
 
 } // namespace
