@@ -23,6 +23,9 @@ constexpr double kLeastOutsideShare = 0.01;
 // data read out of step (a component's levels moved, or taken for
 // another's) carry a large part of the picture out of it.
 constexpr double kDepartedShare = 0.25;
+// The least share of an MCU's rows and of its columns inside the picture
+// for its colour to count.
+constexpr double kLeastInsideShare = 0.5;
 // The largest shift looked for, in sample levels: half the range.
 constexpr int kLargestShift = 128;
 
@@ -59,6 +62,21 @@ MeanColour meanOf(const std::vector<ComponentLevels>& ycbcr, std::size_t mcu)
         mean[k] = sum / (8.0 * c.cellWidth * c.cellHeight);
     }
     return mean;
+}
+
+// Whether MCU `mcu` in coding order lies mostly inside the picture. An
+// encoder fills the last row and column of MCUs past the picture's edge
+// with its last pixels, whose colours a chroma filter reaching across rows
+// can carry out of the cube (a light last row under a blue field): filling
+// most of an MCU, they outweigh the pixels the mean stands for.
+bool mostlyInside(const std::vector<ComponentLevels>& ycbcr, std::size_t mcu)
+{
+    const int row = int(mcu / std::size_t(ycbcr[0].cellsWide));
+    const int column = int(mcu % std::size_t(ycbcr[0].cellsWide));
+    return std::all_of(ycbcr.begin(), ycbcr.end(), [&](const ComponentLevels& c) {
+        return (row < c.cellsHigh - 1 || c.lastRowShare >= kLeastInsideShare)
+            && (column < c.cellsWide - 1 || c.lastColumnShare >= kLeastInsideShare);
+    });
 }
 
 // How far the colour lies outside the RGB cube (the conversion of JFIF).
@@ -102,23 +120,31 @@ bool colourShiftInCodingOrder(const std::vector<ComponentLevels>& ycbcr)
         return false;
     const std::size_t mcus = sharedMcuCount(ycbcr);
     const double margin = roundingMargin(ycbcr);
-    const auto outside = [&](std::size_t mcu) { return outsideBy(meanOf(ycbcr, mcu)) > margin; };
+    const auto outside = [&](std::size_t mcu) {
+        return mostlyInside(ycbcr, mcu) && outsideBy(meanOf(ycbcr, mcu)) > margin;
+    };
     // Most pictures have no MCU outside the cube: their means are measured
     // once and kept nowhere.
     std::size_t first = 0;
     while (first < mcus && !outside(first))
         ++first;
+    std::size_t judged = 0;
     std::size_t count = 0;
-    for (std::size_t mcu = first; mcu < mcus; ++mcu)
+    for (std::size_t mcu = first; mcu < mcus; ++mcu) {
+        judged += mostlyInside(ycbcr, mcu) ? 1 : 0;
         count += outside(mcu) ? 1 : 0;
-    const double span = double(mcus - first);
+    }
+    const double span = double(judged);
     if (count < kFewestOutside || double(count) < kLeastOutsideShare * span)
         return false;
     if (double(count) >= kDepartedShare * span)
         return true;
-    std::vector<MeanColour> means(mcus - first);
-    for (std::size_t mcu = first; mcu < mcus; ++mcu)
-        means[mcu - first] = meanOf(ycbcr, mcu);
+    std::vector<MeanColour> means;
+    means.reserve(judged);
+    for (std::size_t mcu = first; mcu < mcus; ++mcu) {
+        if (mostlyInside(ycbcr, mcu))
+            means.push_back(meanOf(ycbcr, mcu));
+    }
     for (std::size_t k = 0; k < 3; ++k) {
         for (int shift = -kLargestShift; shift <= kLargestShift; ++shift) {
             if (shift != 0 && shiftExplains(means, k, shift, margin))

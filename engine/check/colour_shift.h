@@ -7,12 +7,13 @@
 // Whether the block levels of a YCbCr frame (luma, then the two chroma
 // components) show a DC value changed within its code by the colours of its
 // MCUs. An encoder codes pixels of RGB colours, and the mean of colours
-// inside the RGB cube lies inside it too, so every MCU's mean colour does,
-// within the rounding of its DC values. A changed DC value moves every
-// block of its component after it by one step: the shift shows where the
-// MCUs from some MCU on leave the cube, and the MCUs from the first one
-// outside on all come back into it when one component's levels are moved
-// back by one step. A photo whose own colours stray outside the cube (as
+// inside the RGB cube lies inside it too, so the mean colour of every MCU
+// mostly inside the picture does, within the rounding of its DC values (the
+// MCUs of its last row and column are filled with its last pixels). A
+// changed DC value moves every block of its component after it by one
+// step: the shift shows where the MCUs from some MCU on leave the cube, and
+// the MCUs from the first one outside on all come back into it when one
+// component's levels are moved back by one step. A photo whose own colours stray outside the cube (as
 // some cameras' do) strays in places no single step explains. So does data
 // read out of step with its components' levels moved at once or taken for
 // one another, but that carries a quarter or more of the MCUs from the

@@ -56,6 +56,11 @@ struct Frame {
     {
         return double(height - (cellsHigh - 1) * cellPixels) / double(cellPixels);
     }
+    // The same of the last column of cells.
+    double lastColumnShare(int cellsWide, int cellPixels) const
+    {
+        return double(width - (cellsWide - 1) * cellPixels) / double(cellPixels);
+    }
 };
 
 struct ScanPart {
@@ -272,6 +277,7 @@ bool ScanWalk::readFrame(quint8 code, qint64 at, int length)
         levels.cellsWide = single ? c.blocksWide : frame.mcusWide();
         levels.cellsHigh = single ? c.blocksHigh : frame.mcusHigh();
         levels.lastRowShare = frame.lastRowShare(levels.cellsHigh, single ? 8 : 8 * frame.vMax);
+        levels.lastColumnShare = frame.lastColumnShare(levels.cellsWide, single ? 8 : 8 * frame.hMax);
         levels.precision = frame.precision;
         const std::size_t count = std::size_t(levels.blocksWide()) * std::size_t(levels.blocksHigh());
         levels.levels.assign(count, 0);

@@ -23,6 +23,8 @@ struct ComponentLevels {
     // The share of the last row of cells that lies inside the picture: the
     // rest of it is padding the decoder drops.
     double lastRowShare = 1;
+    // The same of the last column of cells.
+    double lastColumnShare = 1;
     int dcStep = 1; // the DC quantization step the levels were read with (the largest, if several)
     int precision = 8; // bits per sample of the frame
     // Where the component's DC values came in scans of its own, block by

@@ -2,6 +2,7 @@
 // its code: the levels a walk reads of a real encoder's photo, as they are
 // and with the shift such a change leaves on every block after it.
 #include "engine/check/colour_shift.h"
+#include "encoder_tables.h"
 #include "jpeg_fixture.h"
 #include "photo_fixture.h"
 #include "temp_file.h"
@@ -89,6 +90,38 @@ std::vector<ComponentLevels> withSaturatedObject(std::vector<ComponentLevels> yc
     return ycbcr;
 }
 
+// A picture of a blue field whose last row of pixels is light, 33 rows
+// high: one row of pixels in its last row of MCUs.
+QImage lightLastRow()
+{
+    QImage picture(64, 33, QImage::Format_RGB32);
+    picture.fill(QColor(36, 105, 172));
+    for (int x = 0; x < picture.width(); ++x)
+        picture.setPixelColor(x, picture.height() - 1, QColor(210, 240, 250));
+    return picture;
+}
+
+// Every MCU of the last column given a white brighter than the cube allows,
+// as an encoder may fill the MCUs past the picture's right edge.
+std::vector<ComponentLevels> lastColumnPastTheCube(std::vector<ComponentLevels> ycbcr)
+{
+    const ComponentLevels& luma = ycbcr.front();
+    for (int row = 0; row < luma.cellsHigh; ++row)
+        paintMcu(ycbcr, row * luma.cellsWide + luma.cellsWide - 1, {127 + 40, 0, 0});
+    return ycbcr;
+}
+
+// The same levels as though the last row and column of MCUs lay wholly
+// inside the picture.
+std::vector<ComponentLevels> judgedWhole(std::vector<ComponentLevels> ycbcr)
+{
+    for (ComponentLevels& c : ycbcr) {
+        c.lastRowShare = 1;
+        c.lastColumnShare = 1;
+    }
+    return ycbcr;
+}
+
 } // namespace
 
 class ColourShiftTest : public QObject {
@@ -99,6 +132,8 @@ private slots:
     void strayHighlightsAreNoShift();
     void coloursNoEncoderWroteShow_data();
     void coloursNoEncoderWroteShow();
+    void edgeMcusCountWhenMostlyInside_data();
+    void edgeMcusCountWhenMostlyInside();
 };
 
 void ColourShiftTest::shiftsShowInTheColours_data()
@@ -183,6 +218,42 @@ void ColourShiftTest::coloursNoEncoderWroteShow()
     QVERIFY2(!colourShiftInCodingOrder(written), "the photo as written shows no damage");
 
     QCOMPARE(colourShiftInCodingOrder(change(written)), isDamage);
+}
+
+void ColourShiftTest::edgeMcusCountWhenMostlyInside_data()
+{
+    QTest::addColumn<QByteArray>("jpeg");
+    QTest::addColumn<LevelsChange>("change");
+    QTest::addColumn<bool>("counts");
+
+    using Levels = std::vector<ComponentLevels>;
+    // ffmpeg's conversion to 4:2:0 blends the light row's chroma with the
+    // field's, and fills the rest of the last row of MCUs with that row.
+    QTest::newRow("ffmpeg 4:2:0, a light last row under a blue field, 1 of 16 rows inside")
+        << fixture::ffmpegJpeg(lightLastRow(), 5, "yuvj420p") << LevelsChange([](const Levels& l) { return l; })
+        << false;
+    QTest::newRow("cjpeg, the last column past the cube, 1 of 16 columns inside")
+        << fixture::cjpegJpeg(fixture::photoPicture(481, 360, 11), {"-quality", "90"})
+        << LevelsChange(lastColumnPastTheCube) << false;
+    QTest::newRow("cjpeg, the last column past the cube, 8 of 16 columns inside")
+        << fixture::cjpegJpeg(fixture::photoPicture(488, 360, 11), {"-quality", "90"})
+        << LevelsChange(lastColumnPastTheCube) << true;
+}
+
+// The MCUs of the last row and column are filled past the picture's edge
+// with its last pixels: their colours count only where most of them lies
+// inside the picture.
+void ColourShiftTest::edgeMcusCountWhenMostlyInside()
+{
+    QFETCH(QByteArray, jpeg);
+    QFETCH(LevelsChange, change);
+    QFETCH(bool, counts);
+    QVERIFY2(!jpeg.isEmpty(), "the encoder wrote the picture");
+    const std::vector<ComponentLevels> ycbcr = change(levelsOf(jpeg));
+    QCOMPARE(ycbcr.size(), std::size_t(3));
+    QVERIFY2(colourShiftInCodingOrder(judgedWhole(ycbcr)), "judged whole, the edge MCUs lie past the cube");
+
+    QCOMPARE(colourShiftInCodingOrder(ycbcr), counts);
 }
 
 QTEST_MAIN(ColourShiftTest)

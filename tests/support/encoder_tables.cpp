@@ -246,10 +246,12 @@ QByteArray graphicsMagickJpeg(const QImage& picture, int quality)
     });
 }
 
-QByteArray ffmpegJpeg(const QImage& picture, int scale)
+QByteArray ffmpegJpeg(const QImage& picture, int scale, const QString& pixelFormat)
 {
+    const QStringList format = pixelFormat.isEmpty() ? QStringList() : QStringList({"-pix_fmt", pixelFormat});
     return encodeWithProgram(picture, "ffmpeg", [&](const QString& input, const QString& output) {
-        return QStringList({"-loglevel", "error", "-y", "-i", input, "-q:v", QString::number(scale), output});
+        return QStringList({"-loglevel", "error", "-y", "-i", input, "-q:v", QString::number(scale)}) + format
+            + QStringList({output});
     });
 }
 

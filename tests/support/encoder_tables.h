@@ -38,8 +38,9 @@ QByteArray convertJpeg(const QImage& picture, const QStringList& options);
 QByteArray graphicsMagickJpeg(const QImage& picture, int quality);
 // The picture as ffmpeg's mjpeg encoder writes it at `-q:v` `scale` (2 to
 // 31: one table for all components, its AC values the scale times the
-// encoder's own matrix over 8); empty when it cannot run.
-QByteArray ffmpegJpeg(const QImage& picture, int scale);
+// encoder's own matrix over 8), converted to `pixelFormat` (ffmpeg's own
+// choice when empty); empty when it cannot run.
+QByteArray ffmpegJpeg(const QImage& picture, int scale, const QString& pixelFormat = QString());
 // The picture saved by the Python imaging library (Debian's python3-pil)
 // with `quality` one of its numbers or preset names; empty when it cannot
 // run.
