@@ -120,18 +120,18 @@ bool colourShiftInCodingOrder(const std::vector<ComponentLevels>& ycbcr)
         return false;
     const std::size_t mcus = sharedMcuCount(ycbcr);
     const double margin = roundingMargin(ycbcr);
-    const auto outside = [&](std::size_t mcu) {
-        return mostlyInside(ycbcr, mcu) && outsideBy(meanOf(ycbcr, mcu)) > margin;
-    };
+    const auto outside = [&](std::size_t mcu) { return outsideBy(meanOf(ycbcr, mcu)) > margin; };
     // Most pictures have no MCU outside the cube: their means are measured
     // once and kept nowhere.
     std::size_t first = 0;
-    while (first < mcus && !outside(first))
+    while (first < mcus && !(mostlyInside(ycbcr, first) && outside(first)))
         ++first;
     std::size_t judged = 0;
     std::size_t count = 0;
     for (std::size_t mcu = first; mcu < mcus; ++mcu) {
-        judged += mostlyInside(ycbcr, mcu) ? 1 : 0;
+        if (!mostlyInside(ycbcr, mcu))
+            continue;
+        ++judged;
         count += outside(mcu) ? 1 : 0;
     }
     const double span = double(judged);
