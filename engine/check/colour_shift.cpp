@@ -100,6 +100,16 @@ double roundingMargin(const std::vector<ComponentLevels>& ycbcr)
     return kMargin + std::max({y + 1.402 * cr, y + 0.344136 * cb + 0.714136 * cr, y + 1.772 * cb});
 }
 
+// How far a level of each component moves R, G or B at most.
+constexpr double kLevelReach[3] = {1.0, 1.772, 1.402};
+
+// Whether `count` MCUs outside the cube of `span` looked at are as many as
+// one shift takes to show: more than a stray few, and a share of them.
+bool enoughOutside(std::size_t count, std::size_t span)
+{
+    return count >= std::size_t(kFewestOutside) && double(count) >= kLeastOutsideShare * double(span);
+}
+
 // Whether every MCU of `means` lies within `margin` of the cube once
 // component `k`'s mean is moved back by `shift`.
 bool shiftExplains(const std::vector<MeanColour>& means, std::size_t k, int shift, double margin)
@@ -135,7 +145,7 @@ bool colourShiftInCodingOrder(const std::vector<ComponentLevels>& ycbcr)
         count += outside(mcu) ? 1 : 0;
     }
     const double span = double(judged);
-    if (count < kFewestOutside || double(count) < kLeastOutsideShare * span)
+    if (!enoughOutside(count, judged))
         return false;
     if (double(count) >= kDepartedShare * span)
         return true;
@@ -152,4 +162,30 @@ bool colourShiftInCodingOrder(const std::vector<ComponentLevels>& ycbcr)
         }
     }
     return false;
+}
+
+bool movedBackOutOfCube(const std::vector<ComponentLevels>& ycbcr, std::size_t k, qint64 first, float levels,
+                        double uncertainty)
+{
+    if (ycbcr.size() != 3 || k >= 3)
+        return false;
+    const qint64 mcus = qint64(sharedMcuCount(ycbcr));
+    const qint64 wide = ycbcr[0].cellsWide;
+    const qint64 interval = ycbcr[k].restartInterval;
+    const qint64 end = interval > 0 ? std::min(mcus, (first / interval + 1) * interval) : mcus;
+    const double margin = roundingMargin(ycbcr);
+    const double movedMargin = margin + kLevelReach[k] * uncertainty;
+    std::size_t looked = 0;
+    std::size_t carriedOut = 0;
+    for (qint64 mcu = first + wide; mcu < end; ++mcu) {
+        if (!mostlyInside(ycbcr, std::size_t(mcu)))
+            continue;
+        MeanColour mean = meanOf(ycbcr, std::size_t(mcu));
+        if (outsideBy(mean) > margin)
+            continue;
+        ++looked;
+        mean[k] -= levels;
+        carriedOut += outsideBy(mean) > movedMargin ? 1 : 0;
+    }
+    return enoughOutside(carriedOut, looked);
 }

@@ -20,3 +20,14 @@
 // first outside on out of the cube, which no camera's colours do. Only the
 // levels and the frame's grid count, never the coding.
 bool colourShiftInCodingOrder(const std::vector<ComponentLevels>& ycbcr);
+
+// Whether moving component `k` of a YCbCr frame back by `levels` (sample
+// levels) from MCU `first` (in coding order) up to the next restart would
+// carry mean colours of its MCUs that lie inside the RGB cube out of it, in
+// as many MCUs as a shift above takes: no encoder wrote the picture the
+// move would undo, so the step the move stands for is the picture's own
+// edge. `uncertainty` is how far, in levels, the move's size may be off.
+// Garbled blocks right after a break may lie anywhere, so the look starts a
+// row of MCUs after it; the components must share the frame's grid.
+bool movedBackOutOfCube(const std::vector<ComponentLevels>& ycbcr, std::size_t k, qint64 first, float levels,
+                        double uncertainty);

@@ -136,9 +136,11 @@ bool greyShifted(const ScanEvidence& evidence)
 // Whether the levels the walk read show the picture moved from an MCU on
 // (see remainderMoved). A cut leaves the MCUs after it unread, which is no
 // move.
-bool levelsMoved(const ScanEvidence& evidence)
+bool levelsMoved(const ScanEvidence& evidence, const BoundedDecoder& decoder)
 {
-    return evidence.walked && !evidence.damaged && !evidence.cut && remainderMoved(evidence.levels);
+    const FrameColours colours
+        = decoder.info().jpeg_color_space == JCS_YCbCr ? FrameColours::YCbCr : FrameColours::Other;
+    return evidence.walked && !evidence.damaged && !evidence.cut && remainderMoved(evidence.levels, colours);
 }
 
 } // namespace
@@ -159,7 +161,7 @@ bool imageDecodes(const QString& path, DataEnd end)
                              tooSmallToJudgeTables(int(decoder.info().MCUs_per_row),
                                                    int(decoder.info().total_iMCU_rows))))
         return false;
-    if (coloursShifted(evidence, decoder) || greyShifted(evidence) || levelsMoved(evidence))
+    if (coloursShifted(evidence, decoder) || greyShifted(evidence) || levelsMoved(evidence, decoder))
         return false;
     // Warnings the data's own consistency does not explain, bytes beyond
     // the frame's MCUs, and data cut short (damage before the cut reads

@@ -1,5 +1,6 @@
 #include "engine/check/moved_remainder.h"
 
+#include "engine/check/colour_shift.h"
 #include "engine/check/dc_differences.h"
 #include "engine/check/garbled_blocks.h"
 #include "engine/check/moved_back_range.h"
@@ -434,6 +435,22 @@ bool firstRowStepEnds(const Borders& b, const Break& at, float levels)
         && texturedAcross(b, b.levels.cellHeight, b.levels.cellHeight);
 }
 
+// The steps along the contour of the break, the upper row's part first
+// (see contourLength).
+void contourSteps(const Borders& b, const Break& at, std::vector<float>& contour)
+{
+    const ComponentLevels& c = b.levels;
+    const int upper = at.row * c.cellHeight;
+    const int split = at.column * c.cellWidth;
+    contour.clear();
+    if (at.row != 0) {
+        for (int x = split; x < b.wide; ++x)
+            contour.push_back(b.at(upper, x));
+    }
+    for (int x = 0; !lastRow(c, at.row) && x < split; ++x)
+        contour.push_back(b.at(upper + c.cellHeight, x));
+}
+
 // The move of the remainder from the break on, in levels, that the
 // contour shows (see remainderMoved); 0 where it shows none.
 float moveAt(const Borders& b, const Break& at, std::vector<float>& contour)
@@ -441,16 +458,9 @@ float moveAt(const Borders& b, const Break& at, std::vector<float>& contour)
     const ComponentLevels& c = b.levels;
     const int upper = at.row * c.cellHeight;
     const int lower = upper + c.cellHeight;
-    const int split = at.column * c.cellWidth;
     const bool firstRow = at.row == 0;
     const bool inLastRow = lastRow(c, at.row);
-    contour.clear();
-    if (!firstRow) {
-        for (int x = split; x < b.wide; ++x)
-            contour.push_back(b.at(upper, x));
-    }
-    for (int x = 0; !inLastRow && x < split; ++x)
-        contour.push_back(b.at(lower, x));
+    contourSteps(b, at, contour);
     if (contour.size() < kFewestContourStepsWhereStepEnds)
         return 0;
     std::vector<float> work = contour;
@@ -470,7 +480,7 @@ float moveAt(const Borders& b, const Break& at, std::vector<float>& contour)
         if (!pictureGoesOnAcross(b, upperWhole ? upper : lower, c.cellHeight) && !lastRowStepEnds(b, at, move)
             && !firstRowStepEnds(b, at, move))
             return 0;
-    } else if (!partsAlike(contour, b.wide - split, move)) {
+    } else if (!partsAlike(contour, b.wide - at.column * c.cellWidth, move)) {
         return 0;
     }
     return move;
@@ -818,6 +828,48 @@ bool bandMovedToRestart(const Borders& b, double weight, qint64& work)
     return false;
 }
 
+// How many blocks the frame's components hold.
+qint64 frameBlocks(const std::vector<ComponentLevels>& components)
+{
+    qint64 blocks = 0;
+    for (const ComponentLevels& c : components)
+        blocks += qint64(c.levels.size());
+    return blocks;
+}
+
+// A YCbCr frame's components and the one looked at, for the colours of its
+// moves (see ownColoursExplain); none for other frames, nor for a
+// component coded in scans of its own.
+struct ColourFrame {
+    const std::vector<ComponentLevels>* ycbcr = nullptr;
+    std::size_t component = 0;
+};
+
+// Whether the colours of a YCbCr frame show the move of one of its
+// components from the break to be the picture's own: the other components
+// step along no contour of a move from the same MCU, as a DC value changed
+// within its code moves one component alone, and moving it back would carry
+// colours out of the RGB cube (see movedBackOutOfCube). Codes that fell out
+// of step and back in can move every component at once, and moving one of
+// them back then says nothing.
+bool ownColoursExplain(const ColourFrame& frame, const Break& at, float levels)
+{
+    const std::vector<ComponentLevels>& ycbcr = *frame.ycbcr;
+    std::vector<float> contour;
+    for (std::size_t j = 0; j < ycbcr.size(); ++j) {
+        if (j == frame.component)
+            continue;
+        if (!ycbcr[j].hasEdges())
+            return false;
+        contourSteps(Borders(ycbcr[j]), at, contour);
+        if (contour.empty() || std::fabs(median(contour)) >= kLeastMove)
+            return false;
+    }
+    const ComponentLevels& c = ycbcr[frame.component];
+    return movedBackOutOfCube(ycbcr, frame.component, qint64(at.row) * c.cellsWide + at.column, levels,
+                              at.texture + kMoveSlack);
+}
+
 // A component coded in scans of its own as a frame of that component
 // alone: its own blocks, without the MCUs' padding, each an MCU, in the
 // order they were coded, so that a move shows along its contour there. Its
@@ -845,14 +897,14 @@ ComponentLevels inCodingOrder(const ComponentLevels& c)
 // Whether one component shows a moved remainder, looking at no more than
 // `work` contour steps (counted down). The moves it shows that are too
 // small to count alone are added to `smaller`, in coding order.
-bool componentMoved(const ComponentLevels& c, double weight, const std::vector<qint64>& loneMcus, qint64& work,
-                    std::vector<Move>& smaller)
+bool componentMoved(const ComponentLevels& c, const ColourFrame& colours, double weight,
+                    const std::vector<qint64>& loneMcus, qint64& work, std::vector<Move>& smaller)
 {
     if (c.codedAlone() && c.hasEdges()) {
         // Its blocks are not the frame's MCUs: its moves add to no other
         // component's, as damage in its own scans moves it alone.
         std::vector<Move> ownOrder;
-        return componentMoved(inCodingOrder(c), weight, {}, work, ownOrder);
+        return componentMoved(inCodingOrder(c), ColourFrame{}, weight, {}, work, ownOrder);
     }
     if (!c.hasEdges() || c.cellsWide < 2 * kFewestColumns || c.cellsHigh < 3)
         return false;
@@ -903,9 +955,18 @@ bool componentMoved(const ComponentLevels& c, double weight, const std::vector<q
             if (movedBackPastRange(c, qint64(at.row) * c.cellsWide + at.column, levels, at.texture + kMoveSlack))
                 continue;
             const Move move = moveFrom(c, at, levels);
-            if (move.error < kLeastSquaredError)
+            if (move.error < kLeastSquaredError) {
                 smaller.push_back(move);
-            else if (!paletteExplains(c, move))
+                continue;
+            }
+            if (paletteExplains(c, move))
+                continue;
+            if (colours.ycbcr == nullptr)
+                return true;
+            work -= frameBlocks(*colours.ycbcr);
+            if (work < 0)
+                return false;
+            if (!ownColoursExplain(colours, at, levels))
                 return true;
         }
     }
@@ -955,17 +1016,16 @@ bool smallerMovesAddUp(const std::vector<ComponentLevels>& components, const std
 
 } // namespace
 
-bool remainderMoved(const std::vector<ComponentLevels>& components)
+bool remainderMoved(const std::vector<ComponentLevels>& components, FrameColours colours)
 {
-    qint64 blocks = 0;
-    for (const ComponentLevels& c : components)
-        blocks += qint64(c.levels.size());
-    qint64 work = blocks * kWorkPerBlock;
+    qint64 work = frameBlocks(components) * kWorkPerBlock;
     std::vector<std::vector<Move>> smaller(components.size());
     const std::vector<qint64> loneMcus = loneValueMcus(components);
     for (std::size_t k = 0; k < components.size(); ++k) {
         const double weight = components.size() == 3 ? kChannelWeights[k] : 1.0;
-        if (componentMoved(components[k], weight, loneMcus, work, smaller[k]))
+        const bool ycbcr = colours == FrameColours::YCbCr && components.size() == 3 && !components[k].codedAlone();
+        const ColourFrame frame = ycbcr ? ColourFrame{&components, k} : ColourFrame{};
+        if (componentMoved(components[k], frame, weight, loneMcus, work, smaller[k]))
             return true;
     }
     return smallerMovesAddUp(components, smaller, work);

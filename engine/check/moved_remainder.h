@@ -56,7 +56,12 @@
 // MCUs at least after its interval's start, outside the first and last rows. A
 // component coded in scans of its own is judged in the order of its own blocks,
 // as its data move.
-bool remainderMoved(const std::vector<ComponentLevels>& components);
+// In a YCbCr frame, a move of one component alone (the others step along no
+// contour of a move from the same MCU) that moving back would carry the
+// colours of its MCUs out of the RGB cube does not count either (see
+// movedBackOutOfCube): a drawn edge of one colour shows so.
+enum class FrameColours { YCbCr, Other };
+bool remainderMoved(const std::vector<ComponentLevels>& components, FrameColours colours);
 
 // Whether a move's contour along rows of `blocksWide` blocks is too short to
 // be judged on its steps alone (see remainderMoved).

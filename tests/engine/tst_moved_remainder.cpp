@@ -74,7 +74,7 @@ void checkVerdicts(const QByteArray& jpeg, const QByteArray& written, const QStr
     QVERIFY2(pictureAsTheRowSays(jpeg, written, listed, quality),
              qPrintable(QString("the picture is at %1 dB").arg(quality)));
 
-    QCOMPARE(remainderMoved(evidence.levels), !listed);
+    QCOMPARE(remainderMoved(evidence.levels, FrameColours::YCbCr), !listed);
     QCOMPARE(imageDecodes(path, DataEnd::Complete), listed);
 }
 
@@ -87,7 +87,7 @@ void checkListedAsItIs(const QByteArray& jpeg, const QString& name, const char* 
     const ScanEvidence evidence = walkWritten(jpeg, path);
     QVERIFY2(evidence.walked && !evidence.damaged, "the codes are intact");
 
-    QVERIFY2(!remainderMoved(evidence.levels), mistaken);
+    QVERIFY2(!remainderMoved(evidence.levels, FrameColours::YCbCr), mistaken);
     repairrun::prepareWorkFolder();
     const QString listed = repairrun::listedPhoto(path);
     const QImage output = repairrun::decodeFile(listed);
@@ -234,6 +234,17 @@ QByteArray withLoneValue(const QByteArray& jpeg, int mcu)
     return fixture::withCoefficient(jpeg, {0, blockRow, blockColumn, 6 * 8 + 1}, 12);
 }
 
+// `picture` with orange labels, their red and blue at the RGB cube's
+// edges, in the rows of MCUs from 12 on.
+QImage labelled(QImage picture)
+{
+    picture = picture.convertToFormat(QImage::Format_RGB32);
+    QPainter painter(&picture);
+    for (const QRect& label : {QRect(96, 192, 160, 48), QRect(400, 240, 192, 64), QRect(640, 304, 128, 48)})
+        painter.fillRect(label, QColor(255, 170, 0));
+    return picture;
+}
+
 } // namespace
 
 class MovedRemainderTest : public QObject {
@@ -263,6 +274,8 @@ private slots:
     void narrowPicturesSteppedAlongBlockRowsAreListed();
     void photosDamagedInTheirScanFail_data();
     void photosDamagedInTheirScanFail();
+    void movesColoursExplainAreListed_data();
+    void movesColoursExplainAreListed();
 };
 
 void MovedRemainderTest::movedRemainderFails_data()
@@ -451,7 +464,7 @@ void MovedRemainderTest::straightEdgesAlongBlockRowsAreListed()
     const int below = qGray(decoded.pixel(column * 16 + 8, 8 * 16 + 4));
     QVERIFY2(below - above >= 30, qPrintable(QString("the edge steps by %1 levels").arg(below - above)));
 
-    QCOMPARE(remainderMoved(evidence.levels), !listed);
+    QCOMPARE(remainderMoved(evidence.levels, FrameColours::YCbCr), !listed);
     QCOMPARE(imageDecodes(path, DataEnd::Complete), listed);
 }
 
@@ -476,6 +489,12 @@ void MovedRemainderTest::realPicturesWithStraightEdgesAreListed_data()
         << "drawn/opencv-doc__CopyMakeBorder_Tutorial_Results.jpg" << "as is";
     QTest::newRow("a tool's window, its title bar in the first row") << "drawn/opencv-doc__toolwindow.jpg"
                                                                       << "as is";
+    // Written anew, the title's text along the first row's bottom border
+    // ends at an MCU's border: moving the window below back by its step
+    // would carry the colours of its orange labels out of the RGB cube.
+    for (const char* encoder : {"cjpeg 4:2:0", "GraphicsMagick"})
+        QTest::addRow("a tool's window, its title's text along the first row, %s", encoder)
+            << "drawn/opencv-doc__toolwindow.jpg" << encoder;
     // Drawn edges that meet at a border between MCUs inside a row, as a
     // break where codes fell out of step does, before any block of the
     // data shows codes garbled.
@@ -839,6 +858,45 @@ void MovedRemainderTest::photosDamagedInTheirScanFail()
     const QString listed = repairrun::listedPhoto(path);
     repairrun::resetRun();
     QVERIFY2(listed.isEmpty(), "the damaged photo was listed");
+}
+
+void MovedRemainderTest::movesColoursExplainAreListed_data()
+{
+    QTest::addColumn<bool>("writtenAnew"); // the moved photo's picture written anew by cjpeg
+    QTest::addColumn<bool>("listed");
+    QTest::newRow("luma moved 30 levels down over orange labels") << false << false;
+    QTest::newRow("the same picture written anew") << true << true;
+}
+
+// A photo with orange labels whose luma moves 30 levels down from an MCU
+// inside a row fails the check. The same photo moved, the labels drawn on
+// it after the move and written anew by an encoder, steps along the same
+// contour; but moving its luma back up would carry the labels' red past the
+// cube, which no encoder wrote: the step is the picture's own, and it is
+// listed.
+void MovedRemainderTest::movesColoursExplainAreListed()
+{
+    QFETCH(bool, writtenAnew);
+    QFETCH(bool, listed);
+    const QImage photo = fixture::photoPicture(kWidth, 360, 7);
+    const auto movedDown = [](const QImage& picture) {
+        const QByteArray written = fixture::cjpegJpeg(picture, {"-quality", "90"});
+        return written.isEmpty() ? written : fixture::withDcMovedFrom(written, 0, 8 * kMcusWide + 11, -30);
+    };
+    const QByteArray jpeg = writtenAnew
+        ? fixture::cjpegJpeg(labelled(repairrun::decode(movedDown(photo))), {"-quality", "90"})
+        : movedDown(labelled(photo));
+    QVERIFY2(!jpeg.isEmpty(), "cjpeg and the library wrote the moved picture");
+    const QString path = QDir::tempPath() + "/moved-over-labels.jpg";
+    const ScanEvidence evidence = walkWritten(jpeg, path);
+    QVERIFY2(evidence.walked && !evidence.damaged, "the codes are intact");
+    QVERIFY2(remainderMoved(evidence.levels, FrameColours::Other), "the step along the contour shows no move");
+
+    QCOMPARE(remainderMoved(evidence.levels, FrameColours::YCbCr), !listed);
+    if (listed)
+        checkListedAsItIs(jpeg, "labels-written-anew.jpg", "the picture's step was taken for a move");
+    else
+        QVERIFY(!imageDecodes(path, DataEnd::Complete));
 }
 
 QTEST_MAIN(MovedRemainderTest)
