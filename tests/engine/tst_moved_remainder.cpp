@@ -245,6 +245,17 @@ QImage labelled(QImage picture)
     return picture;
 }
 
+// The narrow photo with ochre bars across it, their blue at the cube's
+// edge, from the third row of MCUs on.
+QImage narrowPhotoWithBars()
+{
+    QImage picture = fixture::photoPicture(160, 120, 5).convertToFormat(QImage::Format_RGB32);
+    QPainter painter(&picture);
+    for (int y = 40; y < picture.height(); y += 24)
+        painter.fillRect(8, y, 144, 12, QColor(200, 170, 0));
+    return picture;
+}
+
 } // namespace
 
 class MovedRemainderTest : public QObject {
@@ -276,6 +287,8 @@ private slots:
     void photosDamagedInTheirScanFail();
     void movesColoursExplainAreListed_data();
     void movesColoursExplainAreListed();
+    void componentsMovedTogetherFail_data();
+    void componentsMovedTogetherFail();
 };
 
 void MovedRemainderTest::movedRemainderFails_data()
@@ -897,6 +910,29 @@ void MovedRemainderTest::movesColoursExplainAreListed()
         checkListedAsItIs(jpeg, "labels-written-anew.jpg", "the picture's step was taken for a move");
     else
         QVERIFY(!imageDecodes(path, DataEnd::Complete));
+}
+
+void MovedRemainderTest::componentsMovedTogetherFail_data()
+{
+    QTest::addColumn<int>("firstMcu");
+    QTest::newRow("from the first row's fifth MCU") << 4;
+    QTest::newRow("from inside the third row") << 25;
+}
+
+// Codes that fall out of step and back in can move the luma and a colour
+// difference at once: here the luma 24 levels up and the blue difference 9
+// down. Moving the luma back alone would carry the ochre bars' blue below
+// the cube, but the blue difference steps along the same contour, so the
+// colours show nothing of the picture's own, and the photo fails the check.
+void MovedRemainderTest::componentsMovedTogetherFail()
+{
+    QFETCH(int, firstMcu);
+    const QByteArray written = fixture::cjpegJpeg(narrowPhotoWithBars(), {"-quality", "90"});
+    QVERIFY2(!written.isEmpty(), "cjpeg wrote the photo");
+    const QByteArray lumaMoved = fixture::withDcMovedFrom(written, 0, firstMcu, 24);
+    const QByteArray jpeg = lumaMoved.isEmpty() ? lumaMoved : fixture::withDcMovedFrom(lumaMoved, 1, firstMcu, -9);
+    QVERIFY2(!jpeg.isEmpty(), "the library recoded the photo");
+    checkVerdicts(jpeg, written, QDir::tempPath() + "/moved-together-over-bars.jpg", false);
 }
 
 QTEST_MAIN(MovedRemainderTest)
