@@ -1,5 +1,7 @@
 #include "engine/check/colour_shift.h"
 
+#include "engine/check/moved_back_range.h"
+
 #include <algorithm>
 #include <array>
 
@@ -171,8 +173,7 @@ bool movedBackOutOfCube(const std::vector<ComponentLevels>& ycbcr, std::size_t k
         return false;
     const qint64 mcus = qint64(sharedMcuCount(ycbcr));
     const qint64 wide = ycbcr[0].cellsWide;
-    const qint64 interval = ycbcr[k].restartInterval;
-    const qint64 end = interval > 0 ? std::min(mcus, (first / interval + 1) * interval) : mcus;
+    const qint64 end = moveEnd(first, ycbcr[k].restartInterval, mcus);
     const double margin = roundingMargin(ycbcr);
     const double movedMargin = margin + kLevelReach[k] * uncertainty;
     std::size_t looked = 0;

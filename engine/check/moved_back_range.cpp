@@ -15,8 +15,7 @@ constexpr int kFewestPastRange = 4;
 bool movedBackPastRange(const ComponentLevels& c, qint64 first, float levels, double uncertainty)
 {
     const qint64 mcus = qint64(c.cellsWide) * c.cellsHigh;
-    const qint64 interval = c.restartInterval;
-    const qint64 end = interval > 0 ? std::min(mcus, (first / interval + 1) * interval) : mcus;
+    const qint64 end = moveEnd(first, c.restartInterval, mcus);
     // The low bits a progressive picture's first DC scan left out may lie
     // anywhere up to their whole.
     const double unread = double(c.dcStep) * double((qint64(1) << c.dcShift) - 1) / 8;
@@ -37,4 +36,9 @@ bool movedBackPastRange(const ComponentLevels& c, qint64 first, float levels, do
         }
     }
     return false;
+}
+
+qint64 moveEnd(qint64 first, qint64 interval, qint64 mcus)
+{
+    return interval > 0 ? std::min(mcus, (first / interval + 1) * interval) : mcus;
 }

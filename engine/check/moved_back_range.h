@@ -11,3 +11,8 @@
 // off. Garbled blocks right after a break may lie anywhere, so the look
 // starts a row of MCUs after it, and a few blocks must lie past the range.
 bool movedBackPastRange(const ComponentLevels& c, qint64 first, float levels, double uncertainty);
+
+// The MCU, in coding order, at which a move from MCU `first` ends: the next
+// restart, which starts the DC values afresh (every `interval` MCUs; 0:
+// none), or the end of the frame's `mcus`.
+qint64 moveEnd(qint64 first, qint64 interval, qint64 mcus);

@@ -1023,7 +1023,7 @@ bool remainderMoved(const std::vector<ComponentLevels>& components, FrameColours
     const std::vector<qint64> loneMcus = loneValueMcus(components);
     for (std::size_t k = 0; k < components.size(); ++k) {
         const double weight = components.size() == 3 ? kChannelWeights[k] : 1.0;
-        const bool ycbcr = colours == FrameColours::YCbCr && components.size() == 3 && !components[k].codedAlone();
+        const bool ycbcr = colours == FrameColours::YCbCr && components.size() == 3;
         const ColourFrame frame = ycbcr ? ColourFrame{&components, k} : ColourFrame{};
         if (componentMoved(components[k], frame, weight, loneMcus, work, smaller[k]))
             return true;
