@@ -424,15 +424,17 @@ bool lastRowStepEnds(const Borders& b, const Break& at, float levels)
     return lastRow(b.levels, at.row) && at.column > 0 && stepEndsAtBreak(b, at, levels);
 }
 
-// Whether a break in the first row, past its start, shows the step ending
-// there, with texture alike on both sides of the row's lower border: above
-// the first row is the picture's edge, so no upper border row shows the
-// move, and the edges of a picture's own first row of blocks need not
-// cross into the next; a drawn tab or bar along the first row is flat.
+// Whether a break in the first row shows the step ending there, with
+// texture alike on both sides of the row's lower border: above the first
+// row is the picture's edge, so no upper border row shows the move, and
+// the edges of a picture's own first row of blocks need not cross into the
+// next; a drawn tab or bar along the first row is flat. That the picture
+// goes on across the border tells nothing there: a window's title bar
+// along the first row crosses it with the picture around it, and its
+// shading steps alike all along it, past any break.
 bool firstRowStepEnds(const Borders& b, const Break& at, float levels)
 {
-    return at.row == 0 && at.column > 0 && stepEndsAtBreak(b, at, levels)
-        && texturedAcross(b, b.levels.cellHeight, b.levels.cellHeight);
+    return stepEndsAtBreak(b, at, levels) && texturedAcross(b, b.levels.cellHeight, b.levels.cellHeight);
 }
 
 // The steps along the contour of the break, the upper row's part first
@@ -477,8 +479,10 @@ float moveAt(const Borders& b, const Break& at, std::vector<float>& contour)
     const bool upperWhole = !firstRow && (inLastRow || at.column < kFewestColumns);
     const bool lowerWhole = firstRow || at.column + kFewestColumns > c.cellsWide;
     if (upperWhole || lowerWhole) {
-        if (!pictureGoesOnAcross(b, upperWhole ? upper : lower, c.cellHeight) && !lastRowStepEnds(b, at, move)
-            && !firstRowStepEnds(b, at, move))
+        const bool shown = firstRow ? firstRowStepEnds(b, at, move)
+                                    : pictureGoesOnAcross(b, upperWhole ? upper : lower, c.cellHeight)
+                                          || lastRowStepEnds(b, at, move);
+        if (!shown)
             return 0;
     } else if (!partsAlike(contour, b.wide - at.column * c.cellWidth, move)) {
         return 0;

@@ -502,6 +502,12 @@ void MovedRemainderTest::realPicturesWithStraightEdgesAreListed_data()
         << "drawn/opencv-doc__CopyMakeBorder_Tutorial_Results.jpg" << "as is";
     QTest::newRow("a tool's window, its title bar in the first row") << "drawn/opencv-doc__toolwindow.jpg"
                                                                       << "as is";
+    // A desktop whose windows' title bars cross the first row's bottom
+    // border, their shading stepping alike all along it: the picture goes
+    // on across, but the step runs on past every MCU where a move could
+    // start, and ends at none.
+    QTest::newRow("desktop with windows, their title bars across the first row, cjpeg")
+        << "drawn/opencv-doc__screen_charuco.jpg" << "cjpeg 4:2:0";
     // Written anew, the title's text along the first row's bottom border
     // ends at an MCU's border: moving the window below back by its step
     // would carry the colours of its orange labels out of the RGB cube.
