@@ -49,6 +49,9 @@ constexpr std::size_t kFewestContourStepsWhereStepEnds = 8;
 constexpr float kOffContourShare = 0.25f;
 // The fewest MCUs each part of the contour spans.
 constexpr int kFewestColumns = 2;
+// The MCUs right past a break in the first row over which the border below
+// the row must be quiet (see firstRowStepEnds).
+constexpr int kQuietMcusPastBreak = 2;
 // The fewest MCUs the contour of a break in the first or the last row
 // spans: above the first and below the last is the picture's own edge, so
 // the contour is one row's part alone, and a short run of it is too easily
@@ -398,6 +401,13 @@ float medianStepSizeAlong(const Borders& b, int y, int from, int to)
     return spreadAround(b, y, from, to, 0);
 }
 
+// Whether the steps of border row `y` over block columns [from, to) stay
+// small against a move of `levels` (see kOffContourShare).
+bool quietAlong(const Borders& b, int y, int from, int to, float levels)
+{
+    return medianStepSizeAlong(b, y, from, to) <= kOffContourShare * std::fabs(levels);
+}
+
 // Whether the step of `levels` ends at the break in each border row of its
 // contour: along the upper row's borders before the break and the lower
 // row's from it on, the steps' median stays small against the move. A
@@ -407,11 +417,8 @@ bool stepEndsAtBreak(const Borders& b, const Break& at, float levels)
     const ComponentLevels& c = b.levels;
     const int upper = at.row * c.cellHeight;
     const int split = at.column * c.cellWidth;
-    const auto quiet = [&](int y, int from, int to) {
-        return medianStepSizeAlong(b, y, from, to) <= kOffContourShare * std::fabs(levels);
-    };
-    return split > 0 && (at.row == 0 || quiet(upper, 0, split))
-        && (lastRow(c, at.row) || quiet(upper + c.cellHeight, split, b.wide));
+    return split > 0 && (at.row == 0 || quietAlong(b, upper, 0, split, levels))
+        && (lastRow(c, at.row) || quietAlong(b, upper + c.cellHeight, split, b.wide, levels));
 }
 
 // Whether a break in the last row, past its start, shows the step ending
@@ -431,10 +438,17 @@ bool lastRowStepEnds(const Borders& b, const Break& at, float levels)
 // next; a drawn tab or bar along the first row is flat. That the picture
 // goes on across the border tells nothing there: a window's title bar
 // along the first row crosses it with the picture around it, and its
-// shading steps alike all along it, past any break.
+// shading steps alike all along it, past any break. The border must be
+// quiet right past the break too, over kQuietMcusPastBreak MCUs, and not
+// only along the rest of the row: a title's text along the first row steps
+// on past MCU after MCU before the quiet rest of its bar.
 bool firstRowStepEnds(const Borders& b, const Break& at, float levels)
 {
-    return stepEndsAtBreak(b, at, levels) && texturedAcross(b, b.levels.cellHeight, b.levels.cellHeight);
+    const ComponentLevels& c = b.levels;
+    const int split = at.column * c.cellWidth;
+    const int past = std::min(b.wide, split + kQuietMcusPastBreak * c.cellWidth);
+    return stepEndsAtBreak(b, at, levels) && quietAlong(b, c.cellHeight, split, past, levels)
+        && texturedAcross(b, c.cellHeight, c.cellHeight);
 }
 
 // The steps along the contour of the break, the upper row's part first

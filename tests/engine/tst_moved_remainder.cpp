@@ -147,8 +147,12 @@ QByteArray encodedBy(const QString& encoder, const QImage& picture)
         return fixture::cjpegJpeg(picture, {"-quality", "80", "-grayscale"});
     if (encoder == "ImageMagick")
         return fixture::convertJpeg(picture, {"-quality", "98"});
+    if (encoder == "ImageMagick 85")
+        return fixture::convertJpeg(picture, {"-quality", "85"});
     if (encoder == "GraphicsMagick")
         return fixture::graphicsMagickJpeg(picture, 60);
+    if (encoder == "ffmpeg 7 4:2:0")
+        return fixture::ffmpegJpeg(picture, 7, "yuvj420p");
     return fixture::ffmpegJpeg(picture, 31);
 }
 
@@ -508,6 +512,13 @@ void MovedRemainderTest::realPicturesWithStraightEdgesAreListed_data()
     // start, and ends at none.
     QTest::newRow("desktop with windows, their title bars across the first row, cjpeg")
         << "drawn/opencv-doc__screen_charuco.jpg" << "cjpeg 4:2:0";
+    // The first row's bottom border steps on past the MCU where a move would
+    // start, under a title's text or a lit hand, before the quiet rest of
+    // the row.
+    QTest::newRow("a tool's window, its title's text along the first row, ImageMagick 85")
+        << "drawn/opencv-doc__toolwindow.jpg" << "ImageMagick 85";
+    QTest::newRow("a dark photo lit at its top left corner, ffmpeg 7 4:2:0") << "camera/exif__evil1.jpg"
+                                                                              << "ffmpeg 7 4:2:0";
     // Written anew, the title's text along the first row's bottom border
     // ends at an MCU's border: moving the window below back by its step
     // would carry the colours of its orange labels out of the RGB cube.
