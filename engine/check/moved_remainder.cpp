@@ -912,6 +912,85 @@ ComponentLevels inCodingOrder(const ComponentLevels& c)
     return view;
 }
 
+// How far, as a share of a move, the median step of a border between rows
+// of MCUs may lie from it for the border to step alike it: a move adds to
+// the steps a screen over a photo makes at every few borders alike, and
+// takes its border's well past theirs.
+constexpr float kAlikeShare = 1.0f / 3;
+
+// The one border row along which the contour of a break near a row's
+// start or end runs across the picture (see moveAt), for a break inside the
+// picture's rows; -1 for other breaks.
+int rowAcross(const ComponentLevels& c, const Break& at)
+{
+    if (at.row == 0 || lastRow(c, at.row))
+        return -1;
+    if (at.column < kFewestColumns)
+        return at.row * c.cellHeight;
+    return at.column + kFewestColumns > c.cellsWide ? (at.row + 1) * c.cellHeight : -1;
+}
+
+// The borders between rows of MCUs of one component, each with its median
+// step across the picture and how many of its steps rise and fall: a drawn
+// picture laid out on the grid of MCUs (a dialog's bars and rules) steps
+// one way across it at several of them, each as a move from a row's start
+// would step along one. Measured once, on first asking, its look over the
+// component's borders counted against `work`.
+class EdgesAcross {
+public:
+    EdgesAcross(const Borders& b, qint64& work) : m_borders(b), m_work(work) {}
+
+    // Whether a border between rows of MCUs other than block row `y` steps
+    // across the picture as a move of `levels` would: most of its steps
+    // (kSameSignShare) with the move's sign, its median alike the move
+    // (see kAlikeShare). Out of work, it answers yes: nothing more is
+    // judged.
+    bool alikeElsewhere(int y, float levels)
+    {
+        if (m_rows.empty() && !measure())
+            return true;
+        const ComponentLevels& c = m_borders.levels;
+        const double most = kSameSignShare * double(m_borders.wide);
+        for (int row = 1; row < c.cellsHigh; ++row) {
+            const Row& edge = m_rows[std::size_t(row)];
+            if (row * c.cellHeight != y && double(levels > 0 ? edge.rising : edge.falling) >= most
+                && std::fabs(edge.median - levels) <= kAlikeShare * std::fabs(levels))
+                return true;
+        }
+        return false;
+    }
+
+private:
+    struct Row {
+        float median = 0;
+        int rising = 0;
+        int falling = 0;
+    };
+
+    bool measure()
+    {
+        const ComponentLevels& c = m_borders.levels;
+        m_work -= qint64(c.cellsHigh) * m_borders.wide;
+        if (m_work < 0)
+            return false;
+        m_rows.resize(std::size_t(c.cellsHigh));
+        for (int row = 1; row < c.cellsHigh; ++row) {
+            const int y = row * c.cellHeight;
+            Row& edge = m_rows[std::size_t(row)];
+            edge.median = medianStepAlong(m_borders, y, 0, m_borders.wide);
+            for (int x = 0; x < m_borders.wide; ++x) {
+                edge.rising += m_borders.at(y, x) > 0 ? 1 : 0;
+                edge.falling += m_borders.at(y, x) < 0 ? 1 : 0;
+            }
+        }
+        return true;
+    }
+
+    const Borders& m_borders;
+    qint64& m_work;
+    std::vector<Row> m_rows;
+};
+
 // Whether one component shows a moved remainder, looking at no more than
 // `work` contour steps (counted down). The moves it shows that are too
 // small to count alone are added to `smaller`, in coding order.
@@ -928,6 +1007,7 @@ bool componentMoved(const ComponentLevels& c, const ColourFrame& colours, double
         return false;
     const Borders b(c);
     GarbledLook garbled(c, loneMcus, work);
+    EdgesAcross edges(b, work);
     std::vector<float> contour;
     for (int row = 0; row < c.cellsHigh; ++row) {
         const int upper = row * c.cellHeight;
@@ -960,6 +1040,12 @@ bool componentMoved(const ComponentLevels& c, const ColourFrame& colours, double
             if (levels == 0
                 || (contour.size() < kFewestContourSteps
                     && !shortContourCounts(b, at, levels, contour.size(), garbled)))
+                continue;
+            // One border row across the picture is all a move from near a
+            // row's start or end shows: where other rows of MCUs step alike,
+            // the picture's own layout steps so too.
+            const int across = rowAcross(c, at);
+            if (across >= 0 && edges.alikeElsewhere(across, levels))
                 continue;
             // A DC value changed within its code made the move, or codes
             // that fell out of step where it starts came back in step with

@@ -525,6 +525,13 @@ void MovedRemainderTest::realPicturesWithStraightEdgesAreListed_data()
     for (const char* encoder : {"cjpeg 4:2:0", "GraphicsMagick"})
         QTest::addRow("a tool's window, its title's text along the first row, %s", encoder)
             << "drawn/opencv-doc__toolwindow.jpg" << encoder;
+    // A drawn picture laid out on the grid of MCUs: an edge across it at a
+    // row's start, as a move from there would leave, and others across it
+    // at other rows of MCUs that step alike.
+    QTest::newRow("dialog with bars and rules across it, cjpeg 4:4:4") << "drawn/opencv-doc__CMakeSelectBin.jpg"
+                                                                       << "cjpeg 4:4:4";
+    QTest::newRow("random coloured lines, ImageMagick") << "drawn/opencv-doc__Drawing_2_Tutorial_Result_2.jpg"
+                                                        << "ImageMagick";
     // Drawn edges that meet at a border between MCUs inside a row, as a
     // break where codes fell out of step does, before any block of the
     // data shows codes garbled.
