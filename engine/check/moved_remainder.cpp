@@ -976,12 +976,9 @@ private:
         m_rows.resize(std::size_t(c.cellsHigh));
         for (int row = 1; row < c.cellsHigh; ++row) {
             const int y = row * c.cellHeight;
-            Row& edge = m_rows[std::size_t(row)];
-            edge.median = medianStepAlong(m_borders, y, 0, m_borders.wide);
-            for (int x = 0; x < m_borders.wide; ++x) {
-                edge.rising += m_borders.at(y, x) > 0 ? 1 : 0;
-                edge.falling += m_borders.at(y, x) < 0 ? 1 : 0;
-            }
+            const SignCounts signs(m_borders, y);
+            m_rows[std::size_t(row)] = Row{medianStepAlong(m_borders, y, 0, m_borders.wide), signs.rising.back(),
+                                           signs.falling.back()};
         }
         return true;
     }
