@@ -104,9 +104,9 @@ constexpr double kMostDamagedShare = 0.001;
 // is confined to restart intervals so small a share of the picture that
 // the rest, read intact, stands for it. Data that read intact can still
 // have fallen out of step and back in, leaving a block garbled where they
-// fell out and the picture broken from there: the picture is judged for
-// that on what it shows and the frame's grid, from the first block whose
-// detail shows it garbled on (before it, a break is the picture's own).
+// fell out and the picture broken there: the picture is judged for that
+// on what it shows and the frame's grid, at the first block whose detail
+// shows it garbled (elsewhere, a break is the picture's own).
 bool evidenceAllows(const ScanEvidence& evidence, const McuBorders& borders)
 {
     if (evidence.damaged)

@@ -15,8 +15,8 @@ enum class DataEnd {
 // evidence decides (see walkScans): damage the walk finds fails it unless
 // it is confined to restart intervals that hold at most a thousandth of
 // the picture, the rest read intact; data read intact fail only when their
-// picture breaks inside a row of MCUs at or after a block whose detail shows
-// codes garbled (see breaksInsideRows), or the remainder of the picture
+// picture breaks inside a row of MCUs at a block whose detail shows codes
+// garbled (see breaksInsideRows), or the remainder of the picture
 // moved (see remainderMoved), or the colours
 // of their MCUs, or the block levels of a greyscale frame, show a DC value
 // changed within its code or colours no encoder wrote (see

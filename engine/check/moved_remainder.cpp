@@ -384,6 +384,17 @@ bool partsAlike(const std::vector<float>& contour, int upperCount, float move)
         && std::fabs(upperMove - lowerMove) <= kPartsApart * std::fabs(move);
 }
 
+// Whether the first `upperCount` steps of the contour of a break at a
+// row's last MCU, along that MCU's top, step by `move` too on the whole
+// (see shownAsMove): they alone tell the contour from the next row's top,
+// along which the picture's own edge may run, and a move from that MCU
+// steps there as along the rest.
+bool lastMcuStepsToo(const std::vector<float>& contour, int upperCount, float move)
+{
+    const float sum = std::accumulate(contour.begin(), contour.begin() + upperCount, 0.0f);
+    return shownAsMove(sum / float(upperCount), move);
+}
+
 // How far the steps of border row `y` over block columns [from, to) spread
 // around `move`.
 float spreadAround(const Borders& b, int y, int from, int to, float move)
@@ -496,7 +507,7 @@ float moveAt(const Borders& b, const Break& at, std::vector<float>& contour)
         const bool shown = firstRow ? firstRowStepEnds(b, at, move)
                                     : pictureGoesOnAcross(b, upperWhole ? upper : lower, c.cellHeight)
                                           || lastRowStepEnds(b, at, move);
-        if (!shown)
+        if (!shown || (lowerWhole && !firstRow && !lastMcuStepsToo(contour, b.wide - at.column * c.cellWidth, move)))
             return 0;
     } else if (!partsAlike(contour, b.wide - at.column * c.cellWidth, move)) {
         return 0;
@@ -640,6 +651,37 @@ bool changedWithinCode(const ComponentLevels& c, const Break& at, float levels)
         }
     }
     return false;
+}
+
+// The most of the blocks either side of a contour inside the picture's
+// rows that may be flat for it to run through the picture's texture (see
+// contourThroughTexture).
+constexpr double kMostFlatAlongContour = 0.1;
+
+// Whether the contour of a break inside the picture's rows (neither near a
+// row's start or end nor in the first or last row), long enough to judge
+// on its steps alone, runs through the picture's texture: of the blocks
+// either side of it, at most kMostFlatAlongContour flat. A photo's own
+// edges do not run straight along two rows of blocks across the picture,
+// stepping alike along both, whatever the move; a drawn picture's do, over
+// flat ground. Such a move needs no change within a code nor a garbled
+// block to show for it: codes fell out of step and back in with no block
+// garbled past the picture's own detail.
+bool contourThroughTexture(const ComponentLevels& c, const Break& at)
+{
+    if (at.row == 0 || lastRow(c, at.row) || at.column < kFewestColumns || at.column + kFewestColumns > c.cellsWide
+        || contourTooShortAlong(c.blocksWide()))
+        return false;
+    const int split = at.column * c.cellWidth;
+    const auto flat = [&](int x, int y) {
+        return c.flat[std::size_t(y) * std::size_t(c.blocksWide()) + std::size_t(x)] != 0;
+    };
+    int flatBlocks = 0;
+    for (int x = 0; x < c.blocksWide(); ++x) {
+        const int y = (x < split ? at.row + 1 : at.row) * c.cellHeight;
+        flatBlocks += (flat(x, y - 1) ? 1 : 0) + (flat(x, y) ? 1 : 0);
+    }
+    return double(flatBlocks) <= kMostFlatAlongContour * 2 * double(c.blocksWide());
 }
 
 // A component's move from MCU `first` (in coding order) on by `levels`,
@@ -1046,9 +1088,11 @@ bool componentMoved(const ComponentLevels& c, const ColourFrame& colours, double
                 continue;
             // A DC value changed within its code made the move, or codes
             // that fell out of step where it starts came back in step with
-            // the DC values changed.
+            // the DC values changed, garbling a block there unless the
+            // contour runs through the picture's texture.
             if (!reachesPastContour(c, at)
-                || (!changedWithinCode(c, at, levels) && !garbled.whereMoveStarts(at)))
+                || (!changedWithinCode(c, at, levels) && !garbled.whereMoveStarts(at)
+                    && !contourThroughTexture(c, at)))
                 continue;
             work -= qint64(c.levels.size());
             if (work < 0)

@@ -14,7 +14,9 @@
 // picture's texture. From a row's start (or its last MCU) the contour is one
 // border row, which an edge of the content along it makes too: there the
 // picture must also go on across it, with like texture on both sides and its
-// edges crossing both. So it is from inside the first row, whose moved MCUs
+// edges crossing both, and from a row's last MCU the top of that MCU, which
+// alone tells the contour from the next row's top, must step by the move as
+// well. So it is from inside the first row, whose moved MCUs
 // have the picture's edge above them: the contour is the top of the next row up
 // to the break, over a few MCUs at least, and past the row's start the step may
 // end at the break instead, where the picture has like texture above and below
@@ -36,11 +38,16 @@
 // picture along a row of blocks, with the blocks before and after the break on
 // one side of it, does not; or else the block of most fine detail, or a value
 // standing alone (see below), must lie where the move starts, where codes fell
-// out of step and back in. Nor where the blocks the move reached, from a row of
-// MCUs after the break on, less the move, would lie past the range of the
-// samples: no encoder wrote such a picture, so the step is the picture's own. A
-// contour of fewer than 48 block borders, whose median and signs are as often a
-// drawn edge's, is judged only where the step ends at the break in each of its
+// out of step and back in; or else the contour, from inside a row other than
+// the first and the last, of 48 block borders at least, must run through the
+// picture's texture, at most a tenth of the blocks either side of it flat: a
+// photo's own edges do not run straight along two rows of blocks across it,
+// stepping alike along both, while a drawn picture's do over flat ground.
+// Nor where the blocks the move reached, from a row of MCUs after the break
+// on, less the move, would lie past the range of the samples: no encoder
+// wrote such a picture, so the step is the picture's own. A contour of fewer
+// than 48 block borders, whose median and signs are as often a drawn edge's,
+// is judged only where the step ends at the break in each of its
 // border rows, the picture going on unstepped along them past it, which a drawn
 // edge that runs along the row does not (from 8 borders on), or where the
 // component's block of most fine detail, far above the rest, lies where the

@@ -469,17 +469,6 @@ bool breaksAt(const BorderSums& sums, int row, int column, int width, bool displ
     return (stepsStandOut(sums, b) || (displacements && linesUpDisplaced(sums, b))) && besideHasTexture(sums, b);
 }
 
-// How many MCU columns, from `column` leftwards, a break in the row shows
-// at: damage breaks the picture along the whole contour after it, so that
-// the columns beside the break's own show it as well.
-int breakRunLeftOf(const BorderSums& sums, int row, int column, int width)
-{
-    int run = 1;
-    while (column - run >= kFewestColumns && breaksAt(sums, row, column - run, width, false))
-        ++run;
-    return run;
-}
-
 // Whether the row continues the row above end to end: the step from that
 // row's right edge to its own left edge is about the picture's usual step
 // between neighbouring MCUs of the row (their median, and a little more).
@@ -606,27 +595,28 @@ bool breaksInsideRows(const McuBorders& borders, const std::function<std::option
     if (tooSmallToJudge(borders))
         return false;
     const BorderSums sums(borders);
-    // The last break in coding order decides, but one that shows at its own
-    // column alone, as the picture's edges meeting at an MCU border do,
-    // only within a row of MCUs after the first garbled block, where the
-    // damage garbles the picture too; further on it is passed over. The
-    // first garbled block is looked for once a break is there.
-    std::optional<std::optional<qint64>> garbled;
-    for (int row = borders.rows - 2; row >= 1; --row) {
-        for (int column = borders.columns - kFewestColumns; column >= kFewestColumns; --column) {
-            if (!breaksAt(sums, row, column, borders.columns, false))
-                continue;
-            if (!garbled)
-                garbled = firstGarbledMcu();
-            if (!*garbled)
-                return false;
-            const qint64 first = **garbled;
-            const qint64 mcu = qint64(row) * borders.columns + column;
-            const int run = breakRunLeftOf(sums, row, column, borders.columns);
-            if (run > 1 || mcu <= first + borders.columns)
-                return mcu + kMostGarbled >= first;
-            column -= run - 1;
-        }
+    const qint64 mcus = qint64(borders.rows) * borders.columns;
+    const auto breaksAtMcu = [&](qint64 mcu) {
+        const int row = int(mcu / borders.columns);
+        const int column = int(mcu % borders.columns);
+        return row >= 1 && row + 1 < borders.rows && column >= kFewestColumns
+            && column + kFewestColumns <= borders.columns && breaksAt(sums, row, column, borders.columns, false);
+    };
+    // The first garbled block is looked for once a break is there.
+    qint64 mcu = 0;
+    while (mcu < mcus && !breaksAtMcu(mcu))
+        ++mcu;
+    if (mcu == mcus)
+        return false;
+    const std::optional<qint64> garbled = firstGarbledMcu();
+    if (!garbled)
+        return false;
+    // Only a break where the codes fell out of step counts, give or take
+    // the few MCUs the damage garbles; elsewhere the picture runs on intact
+    // from the garbled block, and a break there is its own edges meeting.
+    for (mcu = std::max(mcu, *garbled - kMostGarbled); mcu <= std::min(mcus - 1, *garbled + kMostGarbled); ++mcu) {
+        if (breaksAtMcu(mcu))
+            return true;
     }
     return false;
 }

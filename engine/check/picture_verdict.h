@@ -49,13 +49,11 @@ bool breaksInScanOrder(const McuBorders& borders, bool damageReported, int resta
 // The break of breaksInScanOrder that starts inside a row of MCUs, as data
 // read intact leave it when codes fell out of step and came back in: judged
 // on the picture, with no displacement nor anything that depends on how the
-// data are coded, and counted only from the MCU `firstGarbledMcu` gives on
-// (in coding order, see firstGarbledMcu; asked for once a break is found),
-// less the few MCUs the damage garbles after a break: before it the data
-// were read in step, and a break there is the picture's own edges meeting
-// at an MCU border. None counts without it. A break that shows at its own
-// MCU column alone, and not at the one before it as damage leaves it, is
-// such edges too, and counts only within a row of MCUs of that MCU.
+// data are coded, and counted only within the few MCUs the damage garbles
+// of the MCU `firstGarbledMcu` gives (in coding order, see firstGarbledMcu;
+// asked for once a break is found): the data were read in step before it
+// and came back in step right after it, and a break anywhere else is the
+// picture's own edges meeting at an MCU border. None counts without it.
 bool breaksInsideRows(const McuBorders& borders, const std::function<std::optional<qint64>()>& firstGarbledMcu);
 
 // MCUs made up by the decoder: a damaged stretch that it decoded into more

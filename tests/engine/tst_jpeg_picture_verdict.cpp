@@ -456,12 +456,6 @@ void JpegPictureVerdictTest::damagedScanDataIsNeverListedPoor()
         QCOMPARE(decoder.corruptWarnings(), 0);
 
     const QImage output = listed(input);
-
-    // Garbled codes that fall back in step move the DC values without
-    // keeping any code's size, which the moved remainder asks of a move:
-    // this one is listed, a known fault not yet mended.
-    QEXPECT_FAIL("silent, a row changed in level after the row above ended",
-                 "garbled codes back in step move the levels without keeping a code's size", Abort);
     QVERIFY2(output.isNull(), "the damaged photo was listed");
 }
 

@@ -151,8 +151,10 @@ QByteArray encodedBy(const QString& encoder, const QImage& picture)
         return fixture::convertJpeg(picture, {"-quality", "85"});
     if (encoder == "GraphicsMagick")
         return fixture::graphicsMagickJpeg(picture, 60);
-    if (encoder == "ffmpeg 7 4:2:0")
-        return fixture::ffmpegJpeg(picture, 7, "yuvj420p");
+    // "ffmpeg N 4:2:0": ffmpeg's mjpeg at -q:v N, its chroma halved both ways.
+    const QStringList words = encoder.split(' ');
+    if (words.size() == 3 && words[0] == "ffmpeg" && words[2] == "4:2:0")
+        return fixture::ffmpegJpeg(picture, words[1].toInt(), "yuvj420p");
     return fixture::ffmpegJpeg(picture, 31);
 }
 
@@ -537,8 +539,21 @@ void MovedRemainderTest::realPicturesWithStraightEdgesAreListed_data()
     // data shows codes garbled.
     QTest::newRow("figure of matched features, cjpeg") << "drawn/opencv-doc__surf_matching.jpg" << "cjpeg 4:2:0";
     QTest::newRow("photo with text boxes drawn, ffmpeg") << "drawn/opencv-doc__scenetext03.jpg" << "ffmpeg";
-    QTest::newRow("settings dialog screenshot, ImageMagick")
-        << "drawn/opencv-doc__PropertySheetOpenCVLibrariesDebugSmple.jpg" << "ImageMagick";
+    for (const char* encoder : {"ImageMagick", "cjpeg 4:4:4"})
+        QTest::addRow("settings dialog screenshot, %s", encoder)
+            << "drawn/opencv-doc__PropertySheetOpenCVLibrariesDebugSmple.jpg" << encoder;
+    // Or far from the one block whose detail stands out, a title's letter,
+    // where the picture runs on intact between them.
+    QTest::newRow("title over a blue ground, an edge along a row of blocks far below it, ffmpeg 20 4:2:0")
+        << "drawn/kodi-data__fanart.jpg" << "ffmpeg 20 4:2:0";
+    // A highlighted row's edges along the tops of two rows of MCUs, stepping
+    // alike on both sides of one MCU, over a flat dark ground.
+    QTest::newRow("screenshot of a list, a highlighted row across it, cjpeg")
+        << "drawn/kodi-data__screenshot-12.jpg" << "cjpeg 4:2:0";
+    // A table's edge along the bottom of a row of MCUs, its chroma stepping
+    // where a move from the row's last MCU would, but not at that MCU's top.
+    QTest::newRow("photo of two boards on a table, GraphicsMagick") << "drawn/opencv-doc__dualCircles.jpg"
+                                                                   << "GraphicsMagick";
     // A grey screenshot whose only colour is in a few icons: the sharpest of
     // them stands out against the flat rest of the colour, as no garbled
     // block does against the blocks with colour.
@@ -865,6 +880,18 @@ void MovedRemainderTest::photosDamagedInTheirScanFail_data()
         << "camera/exif__test3.jpg" << 17140 << QByteArray::fromHex("b6") << false;
     QTest::newRow("227 x 149 photo, 16 bytes overwritten, a value alone before the move")
         << "variants/libjpeg-turbo__testorig.jpg" << 4256 << QByteArray::fromHex("3602902ac32d6021d3553f1b653d4e54")
+        << false;
+    // Codes out of step and back in with no block garbled past the picture's
+    // own detail: the move's contour runs across the picture, from inside a
+    // row, through its texture.
+    QTest::newRow("640 x 428 camera photo, a byte overwritten, luma moved far from inside a row")
+        << "camera/gdk-pixbuf__bug143608-comment.jpg" << 164569 << QByteArray::fromHex("da") << false;
+    QTest::newRow("384 x 288 photo of flowers, a bit flipped")
+        << "drawn/imagemagick-6-doc__bluebells_log.jpg" << 14865 << QByteArray::fromHex("89") << false;
+    QTest::newRow("720 x 479 photo of a tree, a byte overwritten")
+        << "drawn/opencv-doc__retina_TreeHdr_small.jpg" << 89512 << QByteArray::fromHex("82") << false;
+    QTest::newRow("450 x 192 figure of two photos marked with circles, 16 bytes overwritten")
+        << "drawn/opencv-doc__fast_kp.jpg" << 14031 << QByteArray::fromHex("8a2920c66d35c7133c91743ffda01cc6")
         << false;
 }
 
