@@ -293,6 +293,18 @@ bool lastRow(const ComponentLevels& c, int row)
     return row + 1 == c.cellsHigh;
 }
 
+// The one border row along which the contour of a break near a row's
+// start or end runs across the picture (see moveAt), for a break inside the
+// picture's rows; -1 for other breaks.
+int rowAcross(const ComponentLevels& c, const Break& at)
+{
+    if (at.row == 0 || lastRow(c, at.row))
+        return -1;
+    if (at.column < kFewestColumns)
+        return at.row * c.cellHeight;
+    return at.column + kFewestColumns > c.cellsWide ? (at.row + 1) * c.cellHeight : -1;
+}
+
 // The steps along the contour of a break in MCU row `row` at block column
 // `split`: the upper row's from it on and the lower row's before it; in
 // the first row, whose upper border is the picture's edge, the lower
@@ -502,14 +514,15 @@ float moveAt(const Borders& b, const Break& at, std::vector<float>& contour)
     // A break near a row's start or end, or in the first or last row, shows
     // along one border row alone; further in, along both parts alike.
     const bool upperWhole = !firstRow && (inLastRow || at.column < kFewestColumns);
+    const int upperCount = b.wide - at.column * c.cellWidth;
     const bool lowerWhole = firstRow || at.column + kFewestColumns > c.cellsWide;
     if (upperWhole || lowerWhole) {
         const bool shown = firstRow ? firstRowStepEnds(b, at, move)
                                     : pictureGoesOnAcross(b, upperWhole ? upper : lower, c.cellHeight)
                                           || lastRowStepEnds(b, at, move);
-        if (!shown || (lowerWhole && !firstRow && !lastMcuStepsToo(contour, b.wide - at.column * c.cellWidth, move)))
+        if (!shown || (lowerWhole && !firstRow && !lastMcuStepsToo(contour, upperCount, move)))
             return 0;
-    } else if (!partsAlike(contour, b.wide - at.column * c.cellWidth, move)) {
+    } else if (!partsAlike(contour, upperCount, move)) {
         return 0;
     }
     return move;
@@ -669,8 +682,7 @@ constexpr double kMostFlatAlongContour = 0.1;
 // garbled past the picture's own detail.
 bool contourThroughTexture(const ComponentLevels& c, const Break& at)
 {
-    if (at.row == 0 || lastRow(c, at.row) || at.column < kFewestColumns || at.column + kFewestColumns > c.cellsWide
-        || contourTooShortAlong(c.blocksWide()))
+    if (at.row == 0 || lastRow(c, at.row) || rowAcross(c, at) >= 0 || contourTooShortAlong(c.blocksWide()))
         return false;
     const int split = at.column * c.cellWidth;
     const auto flat = [&](int x, int y) {
@@ -959,18 +971,6 @@ ComponentLevels inCodingOrder(const ComponentLevels& c)
 // the steps a screen over a photo makes at every few borders alike, and
 // takes its border's well past theirs.
 constexpr float kAlikeShare = 1.0f / 3;
-
-// The one border row along which the contour of a break near a row's
-// start or end runs across the picture (see moveAt), for a break inside the
-// picture's rows; -1 for other breaks.
-int rowAcross(const ComponentLevels& c, const Break& at)
-{
-    if (at.row == 0 || lastRow(c, at.row))
-        return -1;
-    if (at.column < kFewestColumns)
-        return at.row * c.cellHeight;
-    return at.column + kFewestColumns > c.cellsWide ? (at.row + 1) * c.cellHeight : -1;
-}
 
 // The borders between rows of MCUs of one component, each with its median
 // step across the picture and how many of its steps rise and fall: a drawn
