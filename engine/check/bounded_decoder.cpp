@@ -126,11 +126,25 @@ bool isHarmlessBeforeEnd(j_common_ptr cinfo, const BoundedDecoder::Errors& error
         || onlyZeros(*errors.file, skipped, count);
 }
 
+// Notes where arithmetic-coded data first met the image's end marker, once
+// the decoder stands before a row of MCUs still to read (the library reads
+// the marker into unread_marker and goes on from zeros).
+void noteEndMarker(const jpeg_decompress_struct& cinfo, BoundedDecoder::Errors& errors)
+{
+    if (!cinfo.arith_code || cinfo.unread_marker != JPEG_EOI || errors.endMarkerRow >= 0
+        || cinfo.input_iMCU_row >= cinfo.total_iMCU_rows)
+        return;
+    errors.endMarkerRow = int(cinfo.input_iMCU_row);
+    for (int i = 0; i < cinfo.comps_in_scan; ++i)
+        errors.endMarkerComponents |= 1U << cinfo.cur_comp_info[i]->component_index;
+}
+
 // Called by the decoder at every row of blocks: the bounds of the decode.
 void watchBounds(j_common_ptr cinfo)
 {
     const bool tooManyScans = reinterpret_cast<j_decompress_ptr>(cinfo)->input_scan_number > kMaxScans;
-    const BoundedDecoder::Errors& errors = errorsOf(cinfo);
+    BoundedDecoder::Errors& errors = errorsOf(cinfo);
+    noteEndMarker(*reinterpret_cast<j_decompress_ptr>(cinfo), errors);
     const bool cancelled = errors.cancelled && *errors.cancelled;
     if (tooManyScans || BoundedDecoder::threadCpuNs() > errors.cpuLimitNs || g_state.stopRequested != 0 || cancelled)
         leaveOnError(cinfo);

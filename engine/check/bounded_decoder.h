@@ -84,6 +84,13 @@ public:
     // The row of MCUs in which the data first ran out; the frame's row
     // count when it never did.
     int firstEarlyEndRow() const;
+    // Where arithmetic-coded data met the image's end marker with a row of
+    // MCUs still to decode: the rows of MCUs read by then, and whether the
+    // scan being read codes component c; -1 and none when the data lasted
+    // into the last row. Past the marker the decoder reads on from zeros,
+    // with no warning, and makes up the blocks' values.
+    int endMarkerRow() const { return m_errors.endMarkerRow; }
+    bool endMarkerScanCodes(int component) const { return (m_errors.endMarkerComponents >> component) & 1U; }
 
     const jpeg_decompress_struct& info() const { return m_info; }
     int componentCount() const { return int(m_tableIds.size()); }
@@ -103,6 +110,8 @@ public:
         int badArithmeticCodes = 0;
         int endedEarly = 0;
         int earlyEndRow = -1; // MCU row of the first early end
+        int endMarkerRow = -1;
+        unsigned endMarkerComponents = 0; // one bit per component index
         qint64 cpuLimitNs = 0;
         const std::atomic<bool>* cancelled = nullptr;
         FileWindow* file = nullptr; // for a look at the file's end

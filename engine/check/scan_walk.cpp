@@ -7,6 +7,7 @@
 #include "engine/check/bounded_decoder.h"
 #include "engine/check/entropy_reader.h"
 #include "engine/check/first_column_values.h"
+#include "engine/check/made_up_blocks.h"
 #include "engine/check/moved_remainder.h"
 #include "engine/check/zero_bit_block.h"
 #include "engine/file_io/file_window.h"
@@ -813,8 +814,11 @@ bool ScanWalk::judgeDecodedBlocks()
     // A code the library cannot decode puts it out of step. So do data that
     // ran out, even in a file cut short: the arithmetic decoder reads on
     // from zeros and makes up values for the missing part, which a picture
-    // cut short shows as noise where the rest of it should stand.
-    const bool outOfStep = decoder.badArithmeticCodes() > 0 || decoder.earlyEnds() > 0;
+    // cut short shows as noise where the rest of it should stand. Data cut
+    // short and closed by an end marker give no warning: the blocks read
+    // past the marker show it.
+    const bool outOfStep = decoder.badArithmeticCodes() > 0 || decoder.earlyEnds() > 0
+        || blocksMadeUpPastEndMarker(decoder);
     if (!inRange || outOfStep) {
         m_evidence.codesOutOfStep = outOfStep;
         m_evidence.confined = false;

@@ -2,6 +2,7 @@
 // data show of themselves, the same levels for every lossless coding of a
 // picture, and the bounds a crafted header or a cancel put on it.
 #include "engine/check/scan_walk.h"
+#include "engine/check/bounded_decoder.h"
 #include "engine/check/decode_check.h"
 #include "check_set.h"
 #include "coefficient_edit.h"
@@ -24,12 +25,14 @@ QByteArray camera(const QStringList& more = {})
     return fixture::cjpegJpeg(fixture::photoPicture(320, 240, 5), kCamera + more);
 }
 
-// The camera picture in grey with its last two rows of blocks one flat
-// grey: blocks with no detail, as drawn pictures end.
-QImage flatBottomPicture()
+// The camera picture with its lines from `firstFlat` on one flat grey:
+// blocks with no detail, as drawn pictures end. An arithmetic coder codes
+// a large flat part in the last few bits of its data, which it leaves out
+// where they are zeros.
+QImage flatFromLine(int firstFlat)
 {
     QImage picture = fixture::photoPicture(320, 240, 5).convertToFormat(QImage::Format_RGB32);
-    for (int y = 224; y < 240; ++y) {
+    for (int y = firstFlat; y < 240; ++y) {
         for (int x = 0; x < 320; ++x)
             picture.setPixel(x, y, qRgb(128, 128, 128));
     }
@@ -75,6 +78,14 @@ int endOfScanData(const QByteArray& jpeg, int scan)
             return p;
     }
     return -1;
+}
+
+// The first scan's data cut halfway, an end marker put right after them.
+QByteArray cutAndEnded(const QByteArray& jpeg)
+{
+    const int scan = jpeg.indexOf(QByteArray("\xFF\xDA", 2));
+    const int end = endOfScanData(jpeg, scan);
+    return end < 0 ? QByteArray() : jpeg.left(scan + (end - scan) / 2) + QByteArray("\xFF\xD9", 2);
 }
 
 // `bytes` put after the data of the first scan, or of the last.
@@ -142,6 +153,8 @@ private slots:
     void zeroedDataReadInStepAreDamage();
     void zeroPaddedPhotoDamagedInItsScanFails_data();
     void zeroPaddedPhotoDamagedInItsScanFails();
+    void arithmeticDataEndedEarlyShowIt_data();
+    void arithmeticDataEndedEarlyShowIt();
 };
 
 void ScanWalkTest::dataShowWhatTheyAre_data()
@@ -300,7 +313,7 @@ void ScanWalkTest::bytesNoMcuTakes_data()
         << withFrameHeight(zeroPadded, 224) << true << false;
     // Codes that run on from the last MCU without the padding of its byte
     // are the scan's own, even where their blocks hold no detail.
-    const QImage flatBottom = flatBottomPicture();
+    const QImage flatBottom = flatFromLine(224); // its last two rows of blocks
     QTest::newRow("grey, one scan, a flat row of blocks before the end")
         << withFrameHeight(fixture::cjpegJpeg(flatBottom, kCamera + QStringList("-grayscale")), 224) << true
         << false;
@@ -438,6 +451,52 @@ void ScanWalkTest::zeroPaddedPhotoDamagedInItsScanFails()
     const QString path = QDir::tempPath() + "/damaged.jpg";
     writeFileBytes(path, damaged);
     QVERIFY2(!imageDecodes(path, DataEnd::Complete), "the damaged photo passes the check");
+}
+
+void ScanWalkTest::arithmeticDataEndedEarlyShowIt_data()
+{
+    QTest::addColumn<QByteArray>("intact");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<bool>("mayEndEarly");
+    QTest::addColumn<bool>("madeUp"); // values made up past the end marker
+    const QImage flatLowerHalf = flatFromLine(120);
+    const QByteArray flatHalf = fixture::cjpegJpeg(flatLowerHalf, kCamera + QStringList("-arithmetic"));
+    const QByteArray photo = fixture::jpegtranJpeg(camera(), {"-arithmetic"});
+    QTest::newRow("a flat lower half, intact") << flatHalf << flatHalf << false << false;
+    QTest::newRow("a flat lower half, cut in the detail, the file may end early")
+        << flatHalf << cutAndEnded(flatHalf) << true << true;
+    QTest::newRow("a camera photo, cut, the file may end early") << photo << cutAndEnded(photo) << true << true;
+    QTest::newRow("a camera photo, cut, the image was all there was")
+        << photo << cutAndEnded(photo) << false << true;
+}
+
+// Arithmetic-coded data that meet the image's end marker with rows of MCUs
+// still to decode, which the decoder reads on from zeros with no warning:
+// a healthy picture's rows past it are flat, as its encoder left their
+// zeros out; a cut picture's show values made up.
+void ScanWalkTest::arithmeticDataEndedEarlyShowIt()
+{
+    QFETCH(QByteArray, intact);
+    QFETCH(QByteArray, input);
+    QFETCH(bool, mayEndEarly);
+    QFETCH(bool, madeUp);
+    QVERIFY2(!input.isEmpty(), "the fixture could not be made");
+    if (input != intact)
+        QVERIFY2(repairrun::decode(input) != repairrun::decode(intact), "the cut leaves the picture as it was");
+    const QString path = QDir::tempPath() + "/ended.jpg";
+    writeFileBytes(path, input);
+    BoundedDecoder decoder(path);
+    QVERIFY2(decoder.readCoefficients(), "the data do not decode");
+    QVERIFY2(decoder.endMarkerRow() >= 0 && decoder.earlyEnds() == 0,
+             "the data do not meet the end marker, unwarned, with rows of MCUs to come");
+    const DataEnd end = mayEndEarly ? DataEnd::MayEndEarly : DataEnd::Complete;
+
+    const ScanEvidence evidence = walk(input, end);
+
+    QVERIFY(evidence.walked);
+    QCOMPARE(evidence.damaged, madeUp);
+    QCOMPARE(evidence.codesOutOfStep, madeUp);
+    QCOMPARE(imageDecodes(path, end), !madeUp);
 }
 
 QTEST_MAIN(ScanWalkTest)

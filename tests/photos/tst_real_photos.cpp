@@ -496,14 +496,11 @@ void RealPhotosTest::damagedArithmeticDataFail()
 
     const QString listed = listedPhoto(path);
 
-    // Arithmetic-coded photos cut in the middle of their data whose surviving
-    // part is listed far from the photo: a known fault, not yet mended. They
-    // were listed at 16.7, 29.2, 14.4, 19.6, 16.2, 15.3, 18.3 and 22.4 dB.
-    for (const char* open :
-         {"imagemagick-6-doc__background, cut", "kodi-data__pattern4, cut", "opencv-doc__Harris_Detector_Result, cut",
-          "opencv-doc__scenetext_char01, cut", "opencv-doc__scenetext_char03, cut", "gexiv2__original, cut",
-          "pillow__xmp_test, cut", "qtbase-opensource-src__jpeg_exif_QTBUG-45865, cut"})
-        QEXPECT_FAIL(open, "the surviving part of a cut arithmetic-coded photo is listed", Abort);
+    // A photo of one row of MCUs, cut: its decoder meets the end marker
+    // inside its only row, so no row read past the marker shows the values
+    // made up there. A known fault, not yet mended (listed at 22.4 dB).
+    QEXPECT_FAIL("qtbase-opensource-src__jpeg_exif_QTBUG-45865, cut",
+                 "the surviving part of a cut arithmetic-coded photo of one row of MCUs is listed", Abort);
     QCOMPARE(QString(listed.isEmpty() ? kFailedOutcome : kListedOutcome), outcome);
 }
 
