@@ -1,6 +1,6 @@
 // Greyscale pictures with damaged scan data, run through the repair as the
-// app runs it: each fails, or is listed at 30 dB or more against its
-// undamaged decode. A greyscale picture has no colours to show a changed
+// app runs it: each fails, or, where its row names the damage harmless, is
+// listed at 30 dB or more against its undamaged decode. A greyscale picture has no colours to show a changed
 // level, so its data and borders alone must tell. The pictures come from
 // real encoders: the shared greyscale pictures as they are, camera photos
 // and a drawn scene turned grey and written by cjpeg -grayscale, and a
@@ -20,6 +20,9 @@
 #include <QBuffer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QVector>
+
+#include <array>
 
 using namespace repairrun;
 
@@ -62,21 +65,34 @@ const char* damageName(fixture::ScanDamage damage)
     return "";
 }
 
-// The greyscale pictures the rows are made from, each named.
-QList<QPair<QString, QByteArray>> greyPictures()
+// A greyscale picture the rows are made from, and the seeds of each kind of
+// damage (a bit flipped, a byte overwritten, 16 bytes overwritten) whose
+// damage its data show as harmless, so that it is listed; every other
+// damage fails it.
+struct GreyPicture {
+    QString name;
+    QByteArray jpeg;
+    std::array<QVector<quint32>, 3> listedSeeds;
+};
+
+QVector<GreyPicture> greyPictures()
 {
     const QString photos = checkset::photosFolder();
-    QList<QPair<QString, QByteArray>> pictures;
-    for (const char* drawn : {"opencv-doc__budapest", "opencv-doc__left02", "opencv-doc__sample_rec_cyl",
-                              "imagemagick-6-doc__objects"})
-        pictures.append({drawn, readFileBytes(photos + "/drawn/" + drawn + ".jpg")});
-    pictures.append({"a camera photo by cjpeg at quality 85",
-                     cjpegGrey(decodeFile(photos + "/camera/pillow__frozenpond.jpg"), 85)});
-    pictures.append({"a camera photo by cjpeg at quality 95",
-                     cjpegGrey(decodeFile(photos + "/camera/exif-js__DSCN0614_small.jpg"), 95)});
-    pictures.append({"a drawn scene by cjpeg at quality 75", cjpegGrey(fixture::photoPicture(800, 600, 5), 75)});
-    pictures.append({"a drawn scene saved by the toolkit", savedGrey(fixture::photoPicture(640, 480, 9))});
-    return pictures;
+    const auto drawn = [&](const char* name) { return readFileBytes(photos + "/drawn/" + name + ".jpg"); };
+    const auto camera = [&](const char* name) { return decodeFile(photos + "/camera/" + name + ".jpg"); };
+    return {
+        {"opencv-doc__budapest", drawn("opencv-doc__budapest"), {{{3, 4}, {2, 3}, {}}}},
+        {"opencv-doc__left02", drawn("opencv-doc__left02"), {{{1, 2}, {2}, {}}}},
+        {"opencv-doc__sample_rec_cyl", drawn("opencv-doc__sample_rec_cyl"), {{{2, 3, 4}, {1, 2, 4}, {}}}},
+        {"imagemagick-6-doc__objects", drawn("imagemagick-6-doc__objects"), {{{1, 2}, {1, 2}, {}}}},
+        {"a camera photo by cjpeg at quality 85", cjpegGrey(camera("pillow__frozenpond"), 85),
+         {{{2, 3, 4}, {2, 4}, {}}}},
+        {"a camera photo by cjpeg at quality 95", cjpegGrey(camera("exif-js__DSCN0614_small"), 95),
+         {{{1, 2, 4}, {1, 3, 4}, {3}}}},
+        {"a drawn scene by cjpeg at quality 75", cjpegGrey(fixture::photoPicture(800, 600, 5), 75), {{{3, 4}, {}, {}}}},
+        {"a drawn scene saved by the toolkit", savedGrey(fixture::photoPicture(640, 480, 9)),
+         {{{1, 2, 4}, {1, 2, 4}, {2}}}},
+    };
 }
 
 // The block a third of the way down a one-component picture and a third of
@@ -130,27 +146,31 @@ void GreyscaleDamageTest::damagedGreyPicturesFailOrListClose_data()
 {
     QTest::addColumn<QByteArray>("intact");
     QTest::addColumn<QByteArray>("damaged");
-    const QList<QPair<QString, QByteArray>> pictures = greyPictures();
-    for (const auto& picture : qAsConst(pictures)) {
-        QVERIFY2(!picture.second.isEmpty(), qPrintable(picture.first + " was not made"));
-        for (const auto damage : {fixture::ScanDamage::BitFlip, fixture::ScanDamage::ByteOverwrite,
-                                  fixture::ScanDamage::SixteenByteRun}) {
+    QTest::addColumn<bool>("isListed"); // else it fails
+    const std::array<fixture::ScanDamage, 3> damages = {
+        fixture::ScanDamage::BitFlip, fixture::ScanDamage::ByteOverwrite, fixture::ScanDamage::SixteenByteRun};
+    for (const GreyPicture& picture : greyPictures()) {
+        QVERIFY2(!picture.jpeg.isEmpty(), qPrintable(picture.name + " was not made"));
+        for (std::size_t kind = 0; kind < damages.size(); ++kind) {
             for (quint32 seed = 1; seed <= kSeeds; ++seed) {
-                QTest::addRow("%s, %s, seed %u", qPrintable(picture.first), damageName(damage), seed)
-                    << picture.second << fixture::withScanDamage(picture.second, damage, seed);
+                QTest::addRow("%s, %s, seed %u", qPrintable(picture.name), damageName(damages[kind]), seed)
+                    << picture.jpeg << fixture::withScanDamage(picture.jpeg, damages[kind], seed)
+                    << picture.listedSeeds[kind].contains(seed);
             }
         }
-        QTest::addRow("%s, a DC value changed within its code", qPrintable(picture.first))
-            << picture.second
-            << fixture::withDcMovedFrom(picture.second, 0, blockInUpperHalf(picture.second), kDcMoveLevels);
+        QTest::addRow("%s, a DC value changed within its code", qPrintable(picture.name))
+            << picture.jpeg << fixture::withDcMovedFrom(picture.jpeg, 0, blockInUpperHalf(picture.jpeg), kDcMoveLevels)
+            << false;
     }
 }
 
 // The fixture must be one grey component whose damage changed its picture.
+// A listed one comes out at 30 dB or more against the undamaged picture.
 void GreyscaleDamageTest::damagedGreyPicturesFailOrListClose()
 {
     QFETCH(QByteArray, intact);
     QFETCH(QByteArray, damaged);
+    QFETCH(bool, isListed);
     const QString path = putFile(m_inputs.path(), "grey.jpg", damaged);
     QVERIFY2(decodesAsOneComponent(path), "the damaged picture does not decode as one component");
     const QImage undamaged = decode(intact);
@@ -158,22 +178,20 @@ void GreyscaleDamageTest::damagedGreyPicturesFailOrListClose()
 
     const QString listed = listedPhoto(path);
 
-    if (!listed.isEmpty()) {
-        // Greyscale pictures whose damage nothing in the check sees yet:
-        // a known fault, not yet mended (listed at 11.5 dB).
-        QEXPECT_FAIL("a camera photo by cjpeg at quality 85, 16 bytes overwritten, seed 1",
-                     "the damage of a greyscale picture is not seen", Continue);
-        const double quality = fixture::psnr(decodeFile(listed), undamaged);
+    const double quality = listed.isEmpty() ? 0.0 : fixture::psnr(decodeFile(listed), undamaged);
+    QVERIFY2(listed.isEmpty() != isListed,
+             listed.isEmpty() ? "failed, expected to be listed"
+                              : qPrintable(QString("listed at %1 dB, expected to fail").arg(quality)));
+    if (isListed)
         QVERIFY2(quality >= kListedQuality, qPrintable(QString("listed at %1 dB").arg(quality)));
-    }
 }
 
 void GreyscaleDamageTest::healthyGreyPicturesListIdentical_data()
 {
     QTest::addColumn<QByteArray>("healthy");
-    for (const auto& picture : greyPictures()) {
-        QVERIFY2(!picture.second.isEmpty(), qPrintable(picture.first + " was not made"));
-        QTest::addRow("%s", qPrintable(picture.first)) << picture.second;
+    for (const GreyPicture& picture : greyPictures()) {
+        QVERIFY2(!picture.jpeg.isEmpty(), qPrintable(picture.name + " was not made"));
+        QTest::addRow("%s", qPrintable(picture.name)) << picture.jpeg;
     }
 }
 
