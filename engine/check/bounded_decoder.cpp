@@ -135,6 +135,7 @@ void noteEndMarker(const jpeg_decompress_struct& cinfo, BoundedDecoder::Errors& 
         || cinfo.input_iMCU_row >= cinfo.total_iMCU_rows)
         return;
     errors.endMarkerRow = int(cinfo.input_iMCU_row);
+    errors.endMarkerScanAlone = cinfo.comps_in_scan == 1;
     for (int i = 0; i < cinfo.comps_in_scan; ++i)
         errors.endMarkerComponents |= 1U << cinfo.cur_comp_info[i]->component_index;
 }

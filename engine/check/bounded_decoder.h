@@ -85,12 +85,13 @@ public:
     // count when it never did.
     int firstEarlyEndRow() const;
     // Where arithmetic-coded data met the image's end marker with a row of
-    // MCUs still to decode: the rows of MCUs read by then, and whether the
-    // scan being read codes component c; -1 and none when the data lasted
-    // into the last row. Past the marker the decoder reads on from zeros,
-    // with no warning, and makes up the blocks' values.
+    // MCUs still to decode: the rows of MCUs read by then, whether the scan
+    // being read codes component c, and whether it codes one component
+    // alone; -1 and none when the data lasted into the last row. Past the
+    // marker the decoder reads on from zeros, with no warning.
     int endMarkerRow() const { return m_errors.endMarkerRow; }
     bool endMarkerScanCodes(int component) const { return (m_errors.endMarkerComponents >> component) & 1U; }
+    bool endMarkerScanAlone() const { return m_errors.endMarkerScanAlone; }
 
     const jpeg_decompress_struct& info() const { return m_info; }
     int componentCount() const { return int(m_tableIds.size()); }
@@ -112,6 +113,7 @@ public:
         int earlyEndRow = -1; // MCU row of the first early end
         int endMarkerRow = -1;
         unsigned endMarkerComponents = 0; // one bit per component index
+        bool endMarkerScanAlone = false;
         qint64 cpuLimitNs = 0;
         const std::atomic<bool>* cancelled = nullptr;
         FileWindow* file = nullptr; // for a look at the file's end

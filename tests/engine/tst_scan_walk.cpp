@@ -80,6 +80,23 @@ int endOfScanData(const QByteArray& jpeg, int scan)
     return -1;
 }
 
+// A flat grey 64 x 64 picture whose lines from `firstDarker` on are two
+// levels darker and whose last row holds one fainter pixel where `dot`: an
+// arithmetic coder codes such a change in the last bytes of its data, which
+// the decoder reads ahead of the blocks it decodes.
+QImage greyEnding(int firstDarker, bool dot)
+{
+    QImage picture(64, 64, QImage::Format_RGB32);
+    picture.fill(qRgb(200, 200, 200));
+    for (int y = firstDarker; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x)
+            picture.setPixel(x, y, qRgb(198, 198, 198));
+    }
+    if (dot)
+        picture.setPixel(2, 63, qRgb(180, 180, 180));
+    return picture;
+}
+
 // The first scan's data cut halfway, an end marker put right after them.
 QByteArray cutAndEnded(const QByteArray& jpeg)
 {
@@ -463,6 +480,11 @@ void ScanWalkTest::arithmeticDataEndedEarlyShowIt_data()
     const QByteArray flatHalf = fixture::cjpegJpeg(flatLowerHalf, kCamera + QStringList("-arithmetic"));
     const QByteArray photo = fixture::jpegtranJpeg(camera(), {"-arithmetic"});
     QTest::newRow("a flat lower half, intact") << flatHalf << flatHalf << false << false;
+    const QByteArray dot = fixture::cjpegJpeg(greyEnding(64, true), {"-quality", "75", "-arithmetic"});
+    QTest::newRow("flat, a faint dot in its last row, intact") << dot << dot << false << false;
+    const QByteArray darker
+        = fixture::cjpegJpeg(greyEnding(56, false), {"-quality", "50", "-sample", "1x1", "-arithmetic"});
+    QTest::newRow("flat, its last lines darker, intact") << darker << darker << false << false;
     QTest::newRow("a flat lower half, cut in the detail, the file may end early")
         << flatHalf << cutAndEnded(flatHalf) << true << true;
     QTest::newRow("a camera photo, cut, the file may end early") << photo << cutAndEnded(photo) << true << true;
@@ -472,8 +494,9 @@ void ScanWalkTest::arithmeticDataEndedEarlyShowIt_data()
 
 // Arithmetic-coded data that meet the image's end marker with rows of MCUs
 // still to decode, which the decoder reads on from zeros with no warning:
-// a healthy picture's rows past it are flat, as its encoder left their
-// zeros out; a cut picture's show values made up.
+// a healthy picture's rows past it hold the few values its last bytes code,
+// as its encoder left the zeros after them out; a cut picture's hold many
+// values made up.
 void ScanWalkTest::arithmeticDataEndedEarlyShowIt()
 {
     QFETCH(QByteArray, intact);
