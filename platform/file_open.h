@@ -14,6 +14,13 @@ namespace platform {
 // or reader on its other side.
 FILE* openFile(const QString& path, const char* mode);
 
+// Gives the file at `from` the name `to` on the same file system,
+// where nothing may be yet (a link included, and no link may stand at the
+// name of the folder it goes into, as for openFile's "x"). False, with the
+// file left at `from`, when anything is at `to`, when the two lie on
+// different file systems or the file system cannot move without replacing.
+bool moveToNewName(const QString& from, const QString& to);
+
 // True when a file name (without folder) is short enough for the file
 // system to create it.
 bool fileNameFits(const QString& name);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <string>
@@ -37,20 +38,32 @@ int openFlags(const char* mode)
     return flags;
 }
 
-// Creates the file through its folder opened without following a link at
-// the folder's own name, so a link swapped in for the folder is never the way
-// in. The file's name itself is no link either: O_EXCL refuses one.
-int createInFolder(const QByteArray& path, int flags)
+// The folder of `path` opened without following a link at the folder's own
+// name, so a link swapped in for the folder is never the way in; -1 when it
+// does not open.
+int openFolderOf(const QByteArray& path)
 {
     const int slash = path.lastIndexOf('/');
     QByteArray folder = slash > 0 ? path.left(slash) : QByteArray(slash == 0 ? "/" : ".");
     // "folder/" would make the kernel follow a link at the folder's name.
     while (folder.size() > 1 && folder.endsWith('/'))
         folder.chop(1);
-    const int at = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    return ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+}
+
+QByteArray nameIn(const QByteArray& path)
+{
+    return path.mid(path.lastIndexOf('/') + 1);
+}
+
+// Creates the file through its folder (see openFolderOf). The file's name
+// itself is no link either: O_EXCL refuses one.
+int createInFolder(const QByteArray& path, int flags)
+{
+    const int at = openFolderOf(path);
     if (at < 0)
         return -1;
-    const int fd = ::openat(at, path.mid(slash + 1).constData(), flags | O_NOFOLLOW, 0666);
+    const int fd = ::openat(at, nameIn(path).constData(), flags | O_NOFOLLOW, 0666);
     ::close(at);
     return fd;
 }
@@ -80,6 +93,23 @@ FILE* openFile(const QString& path, const char* mode)
     if (!file)
         ::close(fd);
     return file;
+}
+
+bool moveToNewName(const QString& from, const QString& to)
+{
+    if (from.isEmpty() || to.isEmpty())
+        return false;
+    const QByteArray target = QFile::encodeName(to);
+    const int at = openFolderOf(target);
+    if (at < 0)
+        return false;
+    // RENAME_NOREPLACE refuses anything at the name, a link included, in
+    // the same step as the move.
+    const bool moved
+        = ::renameat2(AT_FDCWD, QFile::encodeName(from).constData(), at, nameIn(target).constData(), RENAME_NOREPLACE)
+        == 0;
+    ::close(at);
+    return moved;
 }
 
 bool fileNameFits(const QString& name)

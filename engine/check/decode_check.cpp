@@ -17,6 +17,8 @@
 
 #include <QVector>
 
+#include <future>
+
 namespace {
 
 // CPU time the whole check may take before the look at its block levels
@@ -143,6 +145,16 @@ bool levelsMoved(const ScanEvidence& evidence, const BoundedDecoder& decoder)
     return evidence.walked && !evidence.damaged && !evidence.cut && remainderMoved(evidence.levels, colours);
 }
 
+// Whether the levels the walk read show a DC value changed within its code
+// or the picture moved. The move is measured on a thread beside the
+// colours: each is a pass over every block of a large photo.
+bool levelsShifted(const ScanEvidence& evidence, const BoundedDecoder& decoder)
+{
+    std::future<bool> moved = std::async(std::launch::async, [&] { return levelsMoved(evidence, decoder); });
+    const bool shifted = coloursShifted(evidence, decoder) || greyShifted(evidence);
+    return moved.get() || shifted;
+}
+
 } // namespace
 
 bool imageDecodes(const QString& path, DataEnd end)
@@ -161,14 +173,19 @@ bool imageDecodes(const QString& path, DataEnd end)
                              tooSmallToJudgeTables(int(decoder.info().MCUs_per_row),
                                                    int(decoder.info().total_iMCU_rows))))
         return false;
-    if (coloursShifted(evidence, decoder) || greyShifted(evidence) || levelsMoved(evidence, decoder))
-        return false;
     // Warnings the data's own consistency does not explain, bytes beyond
     // the frame's MCUs, and data cut short (damage before the cut reads
     // as a cut too) leave the picture to be judged.
     const bool unexplained = evidence.strayBytesAtEnd || evidence.cut || decoder.corruptWarnings() > 0;
-    if (evidence.walked && (evidence.damaged || !unexplained))
-        return evidenceAllows(evidence, borders);
+    const bool judgedByEvidence = evidence.walked && (evidence.damaged || !unexplained);
+    // Another pass over the picture's blocks, made meanwhile.
+    std::future<bool> allowed
+        = std::async(judgedByEvidence ? std::launch::async : std::launch::deferred,
+                     [&] { return evidenceAllows(evidence, borders); });
+    if (levelsShifted(evidence, decoder))
+        return false;
+    if (judgedByEvidence)
+        return allowed.get();
     // Data that runs out in an image that was all there was read out of
     // step: the decoder took more bits than the image has.
     if (end == DataEnd::Complete && decoder.earlyEnds() > 0)

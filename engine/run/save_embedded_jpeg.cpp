@@ -109,7 +109,7 @@ SaveFile::ImageOutcome SaveFile::saveLeadingImage()
         return rewritten;
     if (!imageDecodes(g_state.tempOutputPath, m_rewrittenDataEnd))
         return ImageOutcome::Failed;
-    if (copyToOutput(g_state.outputPath))
+    if (placeOutput(g_state.outputPath))
         offer(g_state.outputPath, m_mainName);
     return ImageOutcome::Kept;
 }

@@ -128,9 +128,10 @@ private:
     // path and offers it when it decodes, else offers the failure. False
     // when a skip was answered; `kept`, when given, tells whether it decoded.
     bool keepIfDecodes(const QString& path, const QString& name, bool rewritten, bool* kept = nullptr);
-    // Copies the checked scratch image to its output and remembers it as
-    // written by this save; false when the output cannot be created.
-    bool copyToOutput(const QString& path);
+    // Moves the checked scratch image to its output, or copies it there
+    // where it cannot be moved, and remembers it as written by this save;
+    // false when the output cannot be created.
+    bool placeOutput(const QString& path);
     // Offers an output with this save's counters; recorded only when this
     // object wrote the file.
     void offer(const QString& path, const QString& name);

@@ -208,7 +208,7 @@ bool SaveFile::keepIfDecodes(const QString& path, const QString& name, bool rewr
     if (kept)
         *kept = decodes;
     if (decodes) {
-        if (copyToOutput(path))
+        if (placeOutput(path))
             offer(path, name);
         return true;
     }
@@ -219,8 +219,14 @@ bool SaveFile::keepIfDecodes(const QString& path, const QString& name, bool rewr
     return true;
 }
 
-bool SaveFile::copyToOutput(const QString& path)
+bool SaveFile::placeOutput(const QString& path)
 {
+    // The checked scratch file itself becomes the output where both lie on
+    // one file system: the same bytes, without a second write of them.
+    if (platform::moveToNewName(g_state.tempOutputPath, path)) {
+        m_writtenPaths.insert(path);
+        return true;
+    }
     // Created new: the planned name is free, and anything that appeared
     // there since (a link included) is not written through.
     StreamBuffer buffer;

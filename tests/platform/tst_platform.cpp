@@ -30,6 +30,8 @@ private slots:
     void openFileRefusesWhatIsNotARegularFile_data();
     void openFileRefusesWhatIsNotARegularFile();
     void exclusiveCreationNeverWritesThroughALink();
+    void moveToNewNameReplacesNothing_data();
+    void moveToNewNameReplacesNothing();
     void dpiRoundsToStep_data();
     void dpiRoundsToStep();
 };
@@ -212,6 +214,50 @@ void PlatformTest::exclusiveCreationNeverWritesThroughALink()
     FILE* created = platform::openFile(dir.filePath("new.jpg"), "wb+x");
     QVERIFY(created);
     std::fclose(created);
+}
+
+// The move gives the file its new name only where nothing is, not even a
+// dangling link, and never through a link at the folder's name; otherwise
+// both files stay as they were.
+void PlatformTest::moveToNewNameReplacesNothing_data()
+{
+    QTest::addColumn<QString>("at");      // what stands at the new name first
+    QTest::addColumn<QString>("newName"); // within the temporary folder
+    QTest::addColumn<bool>("moves");
+    QTest::newRow("free name") << "nothing" << "new.jpg" << true;
+    QTest::newRow("free name in a folder") << "nothing" << "folder/new.jpg" << true;
+    QTest::newRow("a file there") << "file" << "new.jpg" << false;
+    QTest::newRow("a link to a file there") << "link" << "new.jpg" << false;
+    QTest::newRow("a dangling link there") << "dangling" << "new.jpg" << false;
+    QTest::newRow("a link at the folder's name") << "nothing" << "linked folder/new.jpg" << false;
+}
+
+void PlatformTest::moveToNewNameReplacesNothing()
+{
+    QFETCH(QString, at);
+    QFETCH(QString, newName);
+    QFETCH(bool, moves);
+    QTemporaryDir dir;
+    const QString from = dir.filePath("scratch.jpg");
+    const QString to = dir.filePath(newName);
+    const QString other = dir.filePath("other.jpg");
+    QVERIFY(writeFileBytes(from, "checked"));
+    QVERIFY(writeFileBytes(other, "keep"));
+    QVERIFY(QDir().mkdir(dir.filePath("folder")));
+    QVERIFY(QFile::link(dir.filePath("folder"), dir.filePath("linked folder")));
+    if (at == "file")
+        QVERIFY(writeFileBytes(to, "keep"));
+    else if (at == "link")
+        QVERIFY(QFile::link(other, to));
+    else if (at == "dangling")
+        QVERIFY(QFile::link(dir.filePath("nowhere.jpg"), to));
+    QCOMPARE(platform::moveToNewName(from, to), moves);
+    QCOMPARE(QFile::exists(from), !moves);
+    if (moves)
+        QCOMPARE(readFileBytes(to), QByteArray("checked"));
+    QCOMPARE(readFileBytes(other), QByteArray("keep"));
+    QVERIFY(!QFile::exists(dir.filePath("nowhere.jpg")));
+    QVERIFY(!QFile::exists(dir.filePath("folder/new.jpg")) || newName == "folder/new.jpg");
 }
 
 void PlatformTest::dpiRoundsToStep_data()
