@@ -12,12 +12,11 @@
 #include "engine/check/quant_table_check.h"
 #include "engine/check/quant_table_evidence.h"
 #include "engine/check/scan_walk.h"
+#include "engine/check/side_thread.h"
 #include "engine/check/table_verdicts.h"
 #include "tables/quantization/quality_tables.h"
 
 #include <QVector>
-
-#include <future>
 
 namespace {
 
@@ -150,7 +149,7 @@ bool levelsMoved(const ScanEvidence& evidence, const BoundedDecoder& decoder)
 // colours: each is a pass over every block of a large photo.
 bool levelsShifted(const ScanEvidence& evidence, const BoundedDecoder& decoder)
 {
-    std::future<bool> moved = std::async(std::launch::async, [&] { return levelsMoved(evidence, decoder); });
+    std::future<bool> moved = onSideThread([&] { return levelsMoved(evidence, decoder); });
     const bool shifted = coloursShifted(evidence, decoder) || greyShifted(evidence);
     return moved.get() || shifted;
 }
@@ -179,9 +178,8 @@ bool imageDecodes(const QString& path, DataEnd end)
     const bool unexplained = evidence.strayBytesAtEnd || evidence.cut || decoder.corruptWarnings() > 0;
     const bool judgedByEvidence = evidence.walked && (evidence.damaged || !unexplained);
     // Another pass over the picture's blocks, made meanwhile.
-    std::future<bool> allowed
-        = std::async(judgedByEvidence ? std::launch::async : std::launch::deferred,
-                     [&] { return evidenceAllows(evidence, borders); });
+    const auto allows = [&] { return evidenceAllows(evidence, borders); };
+    std::future<bool> allowed = judgedByEvidence ? onSideThread(allows) : std::async(std::launch::deferred, allows);
     if (levelsShifted(evidence, decoder))
         return false;
     if (judgedByEvidence)

@@ -9,6 +9,7 @@
 #include "engine/check/first_column_values.h"
 #include "engine/check/made_up_blocks.h"
 #include "engine/check/moved_remainder.h"
+#include "engine/check/side_thread.h"
 #include "engine/check/zero_bit_block.h"
 #include "engine/file_io/file_window.h"
 #include "engine/structure/jpeg_markers.h"
@@ -952,7 +953,7 @@ ScanEvidence walkScans(const QString& path, DataEnd end, const std::atomic<bool>
 }
 
 ScanWalkBeside::ScanWalkBeside(const QString& path, DataEnd end)
-    : m_walk(std::async(std::launch::async, [this, path, end] { return walkScans(path, end, m_cancelled); }))
+    : m_walk(onSideThread([this, path, end] { return walkScans(path, end, m_cancelled); }))
 {
 }
 
