@@ -178,8 +178,9 @@ bool imageDecodes(const QString& path, DataEnd end)
     const bool unexplained = evidence.strayBytesAtEnd || evidence.cut || decoder.corruptWarnings() > 0;
     const bool judgedByEvidence = evidence.walked && (evidence.damaged || !unexplained);
     // Another pass over the picture's blocks, made meanwhile.
-    const auto allows = [&] { return evidenceAllows(evidence, borders); };
-    std::future<bool> allowed = judgedByEvidence ? onSideThread(allows) : std::async(std::launch::deferred, allows);
+    std::future<bool> allowed;
+    if (judgedByEvidence)
+        allowed = onSideThread([&] { return evidenceAllows(evidence, borders); });
     if (levelsShifted(evidence, decoder))
         return false;
     if (judgedByEvidence)

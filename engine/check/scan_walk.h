@@ -113,8 +113,9 @@ struct ScanEvidence {
 ScanEvidence walkScans(const QString& path, DataEnd end, const std::atomic<bool>& cancelled);
 
 // The walk of a file on a thread of its own (see onSideThread), for a caller
-// that decodes the same file meanwhile: each is about one pass over the data. Leaving the
-// scope before the result was taken cancels the walk and waits for it.
+// that decodes the same file meanwhile: each is about one pass over the
+// data. Leaving the scope before the result was taken cancels the walk and
+// waits for it.
 class ScanWalkBeside {
 public:
     ScanWalkBeside(const QString& path, DataEnd end);
