@@ -1,7 +1,8 @@
 #include "engine/check/dc_differences.h"
 
+#include "engine/check/entropy_reader.h"
+
 #include <algorithm>
-#include <cstdlib>
 
 namespace {
 
@@ -11,15 +12,6 @@ qint32 codedValue(const ComponentLevels& c, std::size_t index)
 {
     const qint32 steps = c.levels[index] / std::max(1, c.dcStep);
     return steps >= 0 ? steps >> c.dcShift : -((-steps + (1 << c.dcShift) - 1) >> c.dcShift);
-}
-
-// The size category of a DC difference: how many bits its magnitude takes.
-int category(qint32 value)
-{
-    int bits = 0;
-    for (quint32 magnitude = quint32(std::abs(value)); magnitude != 0; magnitude >>= 1)
-        ++bits;
-    return bits;
 }
 
 } // namespace
@@ -47,7 +39,7 @@ qint32 codedDcDifference(const ComponentLevels& c, int x, int y)
 
 bool changeWithinCodeFits(qint32 coded, double move, double tolerance)
 {
-    const int size = category(coded);
+    const int size = valueSize(coded);
     if (size == 0)
         return false;
     // The coded value lies in [low, high] or [-high, -low].

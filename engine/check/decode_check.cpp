@@ -167,7 +167,9 @@ bool imageDecodes(const QString& path, DataEnd end)
     if (!decoded)
         walk.cancel();
     const ScanEvidence evidence = walk.result();
-    if (!decoded
+    // Data that no longer use every code of the tables fitted to them were
+    // changed, in a picture too small to show it.
+    if (!decoded || evidence.fittedCodesUnused
         || damagedTablesUsed(path, decoder,
                              tooSmallToJudgeTables(int(decoder.info().MCUs_per_row),
                                                    int(decoder.info().total_iMCU_rows))))

@@ -125,8 +125,9 @@ void EntropyReader::loadByte()
     m_bitCount += 8;
 }
 
-bool EntropyReader::takeSequentialAc(const HuffmanCodes& table, int widestValue, const ValueWeights& weights,
-                                     CodedBlock& block)
+template <bool kMarked>
+bool EntropyReader::readSequentialAc(const HuffmanCodes& table, int widestValue, const ValueWeights& weights,
+                                     CodedBlock& block, CodeUse* use)
 {
     const qint32* reachPerValue = weights.reach;
     const qint32* detailPerValue = weights.detail;
@@ -152,6 +153,8 @@ bool EntropyReader::takeSequentialAc(const HuffmanCodes& table, int widestValue,
         if (fast.length != 0) {
             bits <<= fast.length;
             held -= fast.length;
+            if constexpr (kMarked)
+                use->take(fast.value == 0 ? 0 : fast.run << 4 | valueSize(fast.value));
             if (fast.value == 0)
                 break; // end of block
             k += fast.run + 1;
@@ -174,6 +177,8 @@ bool EntropyReader::takeSequentialAc(const HuffmanCodes& table, int widestValue,
             valid = false;
             break;
         }
+        if constexpr (kMarked)
+            use->take(code.symbol);
         bits <<= code.length;
         const int valueBits = size > 0 ? int(bits >> (64 - size)) : 0;
         bits <<= size;
@@ -206,6 +211,13 @@ bool EntropyReader::takeSequentialAc(const HuffmanCodes& table, int widestValue,
         m_missingBits = m_bitCount;
     }
     return valid;
+}
+
+bool EntropyReader::takeSequentialAc(const HuffmanCodes& table, int widestValue, const ValueWeights& weights,
+                                     CodedBlock& block, CodeUse* use)
+{
+    return use ? readSequentialAc<true>(table, widestValue, weights, block, use)
+               : readSequentialAc<false>(table, widestValue, weights, block, nullptr);
 }
 
 qint64 EntropyReader::markerPosition()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/check/block_samples.h"
+#include "engine/check/code_use.h"
 
 #include <QtEndian>
 #include <QtGlobal>
@@ -17,6 +18,16 @@ inline int extendedValue(int bits, int size)
 {
     const int negative = size > 0 ? ((bits >> (size - 1)) & 1) ^ 1 : 0;
     return bits - negative * ((1 << size) - 1);
+}
+
+// The bits of a value's magnitude: the size its code announces (a DC
+// difference's symbol, an AC value's low four bits).
+inline int valueSize(int value)
+{
+    int size = 0;
+    for (unsigned magnitude = value < 0 ? 0u - unsigned(value) : unsigned(value); magnitude != 0; magnitude >>= 1)
+        ++size;
+    return size;
 }
 
 // One Huffman table as a decoder uses it: codes of up to kFastBits bits are
@@ -147,8 +158,10 @@ public:
     // is none of the table's, a run passes the block's end or a value is
     // wider than `widestValue` bits (at least 10: the codes looked up with
     // their value hold narrower ones). The bits are held in locals between
-    // refills: this is the walk's innermost loop.
-    bool takeSequentialAc(const HuffmanCodes& table, int widestValue, const ValueWeights& weights, CodedBlock& block);
+    // refills: this is the walk's innermost loop. Each code taken is
+    // marked in `use`, where given.
+    bool takeSequentialAc(const HuffmanCodes& table, int widestValue, const ValueWeights& weights, CodedBlock& block,
+                          CodeUse* use = nullptr);
 
     // Whether bits past the data's end were taken.
     bool ranOut() const { return m_ranOut; }
@@ -173,6 +186,10 @@ public:
     void restartAfterMarker();
 
 private:
+    // takeSequentialAc, with the marking of the codes compiled in or out.
+    template <bool kMarked>
+    bool readSequentialAc(const HuffmanCodes& table, int widestValue, const ValueWeights& weights, CodedBlock& block,
+                          CodeUse* use);
     // Loads bytes until more than 48 bits are held: eight bytes at once
     // where none of them is FF and all lie in the chunk before the file's
     // end, otherwise as fillBytes does.

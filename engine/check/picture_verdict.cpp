@@ -560,7 +560,12 @@ bool looksSaturated(const EighthPicture& picture)
 
 bool tooSmallToJudge(const McuBorders& borders)
 {
-    return borders.rows < kFewestJudgedRows || borders.columns < kFewestJudgedColumns;
+    return tooSmallToJudge(borders.rows, borders.columns);
+}
+
+bool tooSmallToJudge(int mcuRows, int mcuColumns)
+{
+    return mcuRows < kFewestJudgedRows || mcuColumns < kFewestJudgedColumns;
 }
 
 bool breaksInScanOrder(const McuBorders& borders, bool damageReported, int restartInterval)

@@ -21,6 +21,7 @@ bool looksSaturated(const EighthPicture& picture);
 // Too few rows or columns of MCUs for breaksInScanOrder to tell a break
 // from the picture's content.
 bool tooSmallToJudge(const McuBorders& borders);
+bool tooSmallToJudge(int mcuRows, int mcuColumns);
 
 // A break in the data's order: from some MCU on, everything the data gives
 // is shifted or changed in level (a damaged stretch puts the decoder out of

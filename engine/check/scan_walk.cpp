@@ -5,10 +5,12 @@
 #include "engine/check/block_levels.h"
 #include "engine/check/decoded_block_samples.h"
 #include "engine/check/bounded_decoder.h"
+#include "engine/check/code_use.h"
 #include "engine/check/entropy_reader.h"
 #include "engine/check/first_column_values.h"
 #include "engine/check/made_up_blocks.h"
 #include "engine/check/moved_remainder.h"
+#include "engine/check/picture_verdict.h"
 #include "engine/check/side_thread.h"
 #include "engine/check/zero_bit_block.h"
 #include "engine/file_io/file_window.h"
@@ -98,6 +100,8 @@ private:
     bool readFrame(quint8 code, qint64 at, int length);
     bool readScanHeader(qint64 at, int length, Scan& scan) const;
     bool tablesReady(const Scan& scan) const;
+    void markReferenced(const Scan& scan);
+    void judgeCodeUse(const CodeUse& use);
     void noteDcScan(const Scan& scan);
     qint64 walkScan(const Scan& scan, qint64 start);
     bool judgeDecodedBlocks();
@@ -139,6 +143,12 @@ private:
     std::array<HuffmanCodes, 4> m_ac;
     std::array<bool, 4> m_dcSet{};
     std::array<bool, 4> m_acSet{};
+    // Of a sequential frame too small for its picture to show damage, which
+    // codes of each table the data used (see CodeUse); nothing is marked in
+    // a larger one.
+    bool m_marksCodes = false;
+    std::array<CodeUse, 4> m_dcUse;
+    std::array<CodeUse, 4> m_acUse;
     std::array<int, 4> m_dcStep{}; // each quantization table's DC step; 0 before it is defined
     std::array<BlockSampleBound, 4> m_sampleBounds;
     std::array<BlockEdgeWeights, 4> m_edgeWeights;
@@ -189,6 +199,10 @@ bool ScanWalk::readTables(qint64 at, int length)
         m_file.read(p + 17, symbols, std::size_t(symbolCount));
         HuffmanCodes& table = tableClass == 0 ? m_dc[std::size_t(id)] : m_ac[std::size_t(id)];
         const bool built = table.build(counts, symbols, symbolCount);
+        // The table this one takes the place of was used by the scans before.
+        CodeUse& use = tableClass == 0 ? m_dcUse[std::size_t(id)] : m_acUse[std::size_t(id)];
+        judgeCodeUse(use);
+        use.define(tableClass == 0, symbols, symbolCount);
         (tableClass == 0 ? m_dcSet : m_acSet)[std::size_t(id)] = built;
         p += 17 + symbolCount;
     }
@@ -252,6 +266,7 @@ bool ScanWalk::readFrame(quint8 code, qint64 at, int length)
     }
     m_frame = frame;
     m_frameSeen = true;
+    m_marksCodes = !frame.progressive && !frame.arithmetic && tooSmallToJudge(frame.mcusHigh(), frame.mcusWide());
     qint64 blocks = 0;
     for (const Component& c : frame.components)
         blocks += qint64(c.blocksWide) * c.blocksHigh;
@@ -371,6 +386,8 @@ bool ScanWalk::walkDc(EntropyReader& reader, const Scan& scan, const ScanPart& p
     int difference = 0;
     if (!reader.takeDcDifference(m_dc[std::size_t(part.dcTable)], m_frame.precision + 3, difference))
         return false;
+    if (m_marksCodes && !m_pastLastMcu)
+        m_dcUse[std::size_t(part.dcTable)].take(valueSize(difference));
     int& prediction = m_predictions[std::size_t(part.component)];
     prediction += difference;
     const DcRange range = dcRange(step, m_frame.precision);
@@ -390,7 +407,8 @@ bool ScanWalk::walkSequentialBlock(EntropyReader& reader, const ScanPart& part, 
     const std::size_t table = std::size_t(m_frame.components[std::size_t(part.component)].table);
     const BlockSampleBound& bound = m_sampleBounds[table];
     CodedBlock block;
-    if (!reader.takeSequentialAc(m_ac[std::size_t(part.acTable)], m_frame.precision + 2, bound.weights(), block))
+    CodeUse* use = m_marksCodes && !m_pastLastMcu ? &m_acUse[std::size_t(part.acTable)] : nullptr;
+    if (!reader.takeSequentialAc(m_ac[std::size_t(part.acTable)], m_frame.precision + 2, bound.weights(), block, use))
         return false;
     keepEdges(part.component, x, y, m_edgeWeights[table].edges(level, block), block.count == 0);
     keepDetail(part.component, x, y, block);
@@ -748,6 +766,7 @@ qint64 ScanWalk::walkScan(const Scan& scan, qint64 start)
     EntropyReader reader(m_file, start);
     m_damagedInScan = 0;
     noteDcScan(scan);
+    markReferenced(scan);
     for (qint64 first = 0, index = 0; first < mcuCount; first += interval, ++index) {
         const qint64 end = std::min(first + interval, mcuCount);
         const Interval result = walkInterval(reader, scan, first, end);
@@ -775,6 +794,24 @@ qint64 ScanWalk::walkScan(const Scan& scan, qint64 start)
         reader.restartAfterMarker();
     }
     return segmentAfter(reader.markerPosition());
+}
+
+// The tables a scan codes with, where their codes are marked.
+void ScanWalk::markReferenced(const Scan& scan)
+{
+    if (!m_marksCodes)
+        return;
+    for (const ScanPart& part : scan.parts) {
+        m_dcUse[std::size_t(part.dcTable)].markReferenced();
+        m_acUse[std::size_t(part.acTable)].markReferenced();
+    }
+}
+
+// A table fitted to data that left codes of it unused: the data were
+// changed since it was fitted, their codes in step.
+void ScanWalk::judgeCodeUse(const CodeUse& use)
+{
+    m_evidence.fittedCodesUnused = m_evidence.fittedCodesUnused || use.fittedCodesUnused();
 }
 
 // How a scan that first codes DC values codes them: the low bits it leaves
@@ -928,6 +965,11 @@ ScanEvidence ScanWalk::run()
     if (outOfTime() || (scanned && m_frame.arithmetic && !judgeDecodedBlocks()))
         return ScanEvidence();
     m_evidence.walked = scanned && m_frameSeen;
+    // A cut leaves codes unread.
+    for (std::size_t i = 0; i < m_dcUse.size() && !m_evidence.cut; ++i) {
+        judgeCodeUse(m_dcUse[i]);
+        judgeCodeUse(m_acUse[i]);
+    }
     if (m_evidence.damaged)
         m_evidence.levels.clear();
     else if (m_frame.progressive && !m_firstColumns.empty())

@@ -101,6 +101,10 @@ struct ScanEvidence {
     // Whether the data ran out at the end of a file cut short: what they
     // gave up to there was read, and the rest of the picture is missing.
     bool cut = false;
+    // Whether the sequential data of a frame too small for its picture to
+    // show damage left codes of a table fitted to them unused (see
+    // CodeUse): they were changed in step since.
+    bool fittedCodesUnused = false;
     // Each component's block levels, where the data were read intact.
     std::vector<ComponentLevels> levels;
 };

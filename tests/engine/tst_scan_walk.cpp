@@ -6,6 +6,7 @@
 #include "engine/check/decode_check.h"
 #include "check_set.h"
 #include "coefficient_edit.h"
+#include "huffman_lookup.h"
 #include "jpeg_fixture.h"
 #include "photo_fixture.h"
 #include "repair_run.h"
@@ -146,6 +147,40 @@ QByteArray withFrameHeight(QByteArray jpeg, int height)
     return jpeg;
 }
 
+// How many symbols the Huffman tables before the first scan define.
+int huffmanSymbolCount(const QByteArray& jpeg)
+{
+    int count = 0;
+    for (const int table : dhtTablePositions(jpeg)) {
+        for (int length = 1; length <= 16; ++length)
+            count += quint8(jpeg[table + length]);
+    }
+    return count;
+}
+
+// `fitted` (its tables fitted to its data) with the first AC value, block
+// by block in natural order, that set to one of a few values and coded with
+// the file's own tables leaves a code of them unused: the tables fitted
+// again to the changed data hold fewer symbols. Empty where none does.
+QByteArray withACodeLeftUnused(const QByteArray& fitted, int blocksWide, int blocksHigh)
+{
+    const QImage picture = repairrun::decode(fitted);
+    for (int component = 0; component < 3; ++component) {
+        for (int block = 0; block < blocksWide * blocksHigh; ++block) {
+            for (int natural = 1; natural < 64; ++natural) {
+                for (const int value : {0, 1, -1, 3, -3, 7, -7}) {
+                    const fixture::CoefficientPlace place{component, block / blocksWide, block % blocksWide, natural};
+                    const QByteArray changed = fixture::withCoefficientInOwnCodes(fitted, place, value);
+                    if (!changed.isEmpty() && repairrun::decode(changed) != picture
+                        && huffmanSymbolCount(fixture::withTablesFitted(changed)) < huffmanSymbolCount(changed))
+                        return changed;
+                }
+            }
+        }
+    }
+    return QByteArray();
+}
+
 ScanEvidence walk(const QByteArray& jpeg, DataEnd end)
 {
     const QString path = QDir::tempPath() + "/walked.jpg";
@@ -172,6 +207,8 @@ private slots:
     void zeroPaddedPhotoDamagedInItsScanFails();
     void arithmeticDataEndedEarlyShowIt_data();
     void arithmeticDataEndedEarlyShowIt();
+    void smallPictureChangedInStepShowsInItsCodes_data();
+    void smallPictureChangedInStepShowsInItsCodes();
 };
 
 void ScanWalkTest::dataShowWhatTheyAre_data()
@@ -522,5 +559,59 @@ void ScanWalkTest::arithmeticDataEndedEarlyShowIt()
     QCOMPARE(imageDecodes(path, end), !madeUp);
 }
 
+void ScanWalkTest::smallPictureChangedInStepShowsInItsCodes_data()
+{
+    QTest::addColumn<QByteArray>("intact");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<bool>("listed"); // pixel for pixel as it is; otherwise the repair fails
+    // Pictures of one row of one to seven MCUs, too few for their content
+    // to show damage, their tables fitted to their data by the encoder.
+    const struct {
+        const char* name;
+        int width;
+        int height;
+    } sizes[] = {{"one MCU", 16, 16}, {"two MCUs", 32, 16}, {"a row of seven MCUs", 112, 16}};
+    for (const auto& size : sizes) {
+        const QByteArray fitted = fixture::cjpegJpeg(fixture::photoPicture(size.width, size.height, 3),
+                                                     {"-quality", "90", "-optimize"});
+        // Chroma halved both ways: the luma's blocks of the picture.
+        const QByteArray changed = withACodeLeftUnused(fitted, size.width / 8, size.height / 8);
+        QTest::addRow("%s, fitted tables, intact", size.name) << fitted << fitted << true;
+        QTest::addRow("%s, fitted tables, a value changed in step", size.name) << fitted << changed << false;
+        // The same changed picture as an encoder writes it: every code of
+        // its tables used, or a fixed table's codes.
+        QTest::addRow("%s, the change with tables fitted to it", size.name)
+            << fitted << (changed.isEmpty() ? changed : fixture::withTablesFitted(changed)) << true;
+        QTest::addRow("%s, the change with the standard tables", size.name)
+            << fitted << (changed.isEmpty() ? changed : fixture::jpegtranJpeg(changed, {})) << true;
+    }
+}
+
+// A value changed in step leaves a picture too small to show it looking
+// whole; where the encoder fitted its tables to the data, the data no longer
+// use every code of them.
+void ScanWalkTest::smallPictureChangedInStepShowsInItsCodes()
+{
+    QFETCH(QByteArray, intact);
+    QFETCH(QByteArray, input);
+    QFETCH(bool, listed);
+    QVERIFY2(!input.isEmpty(), "no value left a code unused when changed");
+    if (input != intact)
+        QVERIFY2(repairrun::decode(input) != repairrun::decode(intact), "the change leaves the picture as it was");
+    const ScanEvidence evidence = walk(input, DataEnd::Complete);
+    QVERIFY2(evidence.walked && !evidence.damaged, "the codes are not intact");
+
+    const QString path = QDir::tempPath() + "/small.jpg";
+    writeFileBytes(path, input);
+    repairrun::prepareWorkFolder();
+    const QString output = repairrun::listedPhoto(path);
+    const QImage repaired = output.isEmpty() ? QImage() : repairrun::decodeFile(output);
+    repairrun::resetRun();
+    QCOMPARE(!output.isEmpty(), listed);
+    if (listed)
+        QCOMPARE(repaired, repairrun::decode(input));
+}
+
 QTEST_MAIN(ScanWalkTest)
+
 #include "tst_scan_walk.moc"

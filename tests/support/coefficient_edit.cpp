@@ -5,6 +5,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include <jpeglib.h>
 
@@ -21,6 +22,10 @@ void jumpOut(j_common_ptr info)
 {
     std::longjmp(reinterpret_cast<ErrorJump*>(info->err)->jump, 1);
 }
+
+// Warnings are counted, not printed: a fixture may try values that its
+// tables lack codes for.
+void keepQuiet(j_common_ptr) {}
 
 // Blocks per MCU across and down, and MCUs per row, of component `c` as
 // the frame's scans code it: one block each where the frame has one
@@ -39,11 +44,39 @@ McuGrid mcuGrid(const jpeg_decompress_struct& source, const jpeg_component_info&
     return {c.h_samp_factor, c.v_samp_factor, int((source.image_width + JDIMENSION(mcuWidth) - 1) / JDIMENSION(mcuWidth))};
 }
 
+// The source's Huffman tables, and which of them each component codes
+// with, given to the target in place of the library's own.
+void keepHuffmanTables(jpeg_decompress_struct& source, jpeg_compress_struct& target)
+{
+    const auto copy = [&](JHUFF_TBL* from, JHUFF_TBL*& to) {
+        if (!from)
+            return;
+        if (!to)
+            to = jpeg_alloc_huff_table(reinterpret_cast<j_common_ptr>(&target));
+        *to = *from;
+        to->sent_table = FALSE;
+    };
+    for (int i = 0; i < NUM_HUFF_TBLS; ++i) {
+        copy(source.dc_huff_tbl_ptrs[i], target.dc_huff_tbl_ptrs[i]);
+        copy(source.ac_huff_tbl_ptrs[i], target.ac_huff_tbl_ptrs[i]);
+    }
+    for (int c = 0; c < source.num_components; ++c) {
+        target.comp_info[c].dc_tbl_no = source.comp_info[c].dc_tbl_no;
+        target.comp_info[c].ac_tbl_no = source.comp_info[c].ac_tbl_no;
+    }
+    target.optimize_coding = FALSE;
+}
+
+// How the edited coefficients are coded: with the library's tables, with
+// the file's own, or with tables fitted to them.
+enum class Codes { Library, Own, Fitted };
+
 // `jpeg` read into its coefficients, changed by `edit` (false when it
 // cannot), and coded again by the library, the rest kept as it was,
-// restart interval included; empty when the library refuses.
+// restart interval included; empty when the library refuses (with the
+// file's own tables, where they lack a code the values need).
 template <typename Edit>
-QByteArray recoded(const QByteArray& jpeg, Edit edit)
+QByteArray recoded(const QByteArray& jpeg, Edit edit, Codes codes = Codes::Library)
 {
     jpeg_decompress_struct source{};
     jpeg_compress_struct target{};
@@ -53,6 +86,7 @@ QByteArray recoded(const QByteArray& jpeg, Edit edit)
     source.err = jpeg_std_error(&errors.manager);
     target.err = &errors.manager;
     errors.manager.error_exit = jumpOut;
+    errors.manager.output_message = keepQuiet;
     jpeg_create_decompress(&source);
     jpeg_create_compress(&target);
     QByteArray result;
@@ -63,6 +97,9 @@ QByteArray recoded(const QByteArray& jpeg, Edit edit)
         if (edit(source, arrays)) {
             jpeg_copy_critical_parameters(&source, &target);
             target.restart_interval = source.restart_interval;
+            if (codes == Codes::Own)
+                keepHuffmanTables(source, target);
+            target.optimize_coding = codes == Codes::Fitted ? TRUE : target.optimize_coding;
             jpeg_mem_dest(&target, &written, &writtenSize);
             jpeg_write_coefficients(&target, arrays);
             jpeg_finish_compress(&target);
@@ -83,17 +120,70 @@ JBLOCKROW blockRow(jpeg_decompress_struct& source, jvirt_barray_ptr* arrays, int
 
 } // namespace
 
+namespace {
+
+// The values of every block of `jpeg`, component by component; empty where
+// the library reads the data with a warning or not at all.
+std::vector<JCOEF> coefficientsOf(const QByteArray& jpeg)
+{
+    std::vector<JCOEF> values;
+    recoded(jpeg, [&](jpeg_decompress_struct& source, jvirt_barray_ptr* arrays) {
+        for (int c = 0; c < source.num_components; ++c) {
+            const jpeg_component_info& component = source.comp_info[c];
+            for (int y = 0; y < int(component.height_in_blocks); ++y) {
+                const JBLOCKROW row = blockRow(source, arrays, c, y);
+                for (JDIMENSION x = 0; x < component.width_in_blocks; ++x)
+                    values.insert(values.end(), row[x], row[x] + DCTSIZE2);
+            }
+        }
+        if (source.err->num_warnings > 0)
+            values.clear();
+        return false;
+    });
+    return values;
+}
+
+bool sameCoefficients(const QByteArray& a, const QByteArray& b)
+{
+    const std::vector<JCOEF> values = coefficientsOf(a);
+    return !values.empty() && values == coefficientsOf(b);
+}
+
+QByteArray withCoefficientCoded(const QByteArray& jpeg, const CoefficientPlace& place, int value, Codes codes)
+{
+    return recoded(
+        jpeg,
+        [&](jpeg_decompress_struct& source, jvirt_barray_ptr* arrays) {
+            const jpeg_component_info* component =
+                place.component < source.num_components ? &source.comp_info[place.component] : nullptr;
+            if (!component || JDIMENSION(place.blockRow) >= component->height_in_blocks
+                || JDIMENSION(place.blockColumn) >= component->width_in_blocks || place.natural >= DCTSIZE2)
+                return false;
+            blockRow(source, arrays, place.component, place.blockRow)[place.blockColumn][place.natural]
+                = JCOEF(value);
+            return true;
+        },
+        codes);
+}
+
+} // namespace
+
 QByteArray withCoefficient(const QByteArray& jpeg, const CoefficientPlace& place, int value)
 {
-    return recoded(jpeg, [&](jpeg_decompress_struct& source, jvirt_barray_ptr* arrays) {
-        const jpeg_component_info* component =
-            place.component < source.num_components ? &source.comp_info[place.component] : nullptr;
-        if (!component || JDIMENSION(place.blockRow) >= component->height_in_blocks
-            || JDIMENSION(place.blockColumn) >= component->width_in_blocks || place.natural >= DCTSIZE2)
-            return false;
-        blockRow(source, arrays, place.component, place.blockRow)[place.blockColumn][place.natural] = JCOEF(value);
-        return true;
-    });
+    return withCoefficientCoded(jpeg, place, value, Codes::Library);
+}
+
+QByteArray withCoefficientInOwnCodes(const QByteArray& jpeg, const CoefficientPlace& place, int value)
+{
+    // The library codes a value whose code a table lacks as nothing at all:
+    // such data do not read back as the values given.
+    const QByteArray own = withCoefficientCoded(jpeg, place, value, Codes::Own);
+    return sameCoefficients(own, withCoefficient(jpeg, place, value)) ? own : QByteArray();
+}
+
+QByteArray withTablesFitted(const QByteArray& jpeg)
+{
+    return recoded(jpeg, [](jpeg_decompress_struct&, jvirt_barray_ptr*) { return true; }, Codes::Fitted);
 }
 
 namespace {

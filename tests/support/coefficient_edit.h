@@ -20,6 +20,16 @@ struct CoefficientPlace {
 // value, as if an encoder had written it. Empty when the library refuses.
 QByteArray withCoefficient(const QByteArray& jpeg, const CoefficientPlace& place, int value);
 
+// The same coded with the file's own Huffman tables, as the codes of data
+// changed in step stay those of the file: a table fitted to the data before
+// the change keeps codes the data may no longer use. Empty where the
+// tables lack a code the new value needs.
+QByteArray withCoefficientInOwnCodes(const QByteArray& jpeg, const CoefficientPlace& place, int value);
+
+// `jpeg` coded again with Huffman tables fitted to its data, as an encoder
+// that fits them writes it: every code of them used.
+QByteArray withTablesFitted(const QByteArray& jpeg);
+
 // `jpeg` with every block of `component` in MCU `firstMcu` (in coding
 // order) and after it, up to MCU `endMcu` (the next restart; -1: the end),
 // moved by about `levels` sample levels (its DC value by the nearest whole
