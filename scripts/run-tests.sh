@@ -30,23 +30,48 @@ cmake --build build-asan -j "$jobs"
 
 # An input may take 20 s: more than ten times the slowest seed on a loaded
 # machine (scripts/fuzz-unit-times.sh measures it), so a busy CI machine
-# does not make a slow input look like a hang.
-echo "== fuzz targets (${fuzz_seconds} s each, leak detection on)"
+# does not make a slow input look like a hang. Each target runs on one core,
+# as many side by side as there are cores; each one's last lines are shown
+# in turn once all have ended, and any that failed fails the run.
+echo "== fuzz targets (${fuzz_seconds} s each, ${jobs} at a time, leak detection on)"
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPICTAVO_FUZZ=ON \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
 cmake --build build-fuzz -j "$jobs"
-for target in build-fuzz/fuzz/fuzz_*; do
-    [ -f "$target" ] && [ -x "$target" ] || continue
+fuzz_results=$(mktemp -d)
+fuzz_target() {
+    local target=$1 name corpus scratch status=0
     name=$(basename "$target")
     corpus=$(mktemp -d)
     scratch=$(mktemp -d)
     cp -r "fuzz/corpus/$name/." "$corpus/" 2>/dev/null || true
-    echo "-- $name"
     TMPDIR="$scratch" ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
         "$target" -max_total_time="$fuzz_seconds" -max_len=65536 \
-        -rss_limit_mb=4096 -timeout=20 -print_final_stats=1 "$corpus" 2>&1 | tail -n 15
+        -rss_limit_mb=4096 -timeout=20 -print_final_stats=1 "$corpus" \
+        > "$fuzz_results/$name.log" 2>&1 || status=$?
+    echo "$status" > "$fuzz_results/$name.status"
     rm -rf "$corpus" "$scratch"
+}
+fuzz_names=()
+for target in build-fuzz/fuzz/fuzz_*; do
+    [ -f "$target" ] && [ -x "$target" ] || continue
+    while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do
+        wait -n || true
+    done
+    fuzz_target "$target" &
+    fuzz_names+=("$(basename "$target")")
 done
+wait
+fuzz_failed=0
+for name in "${fuzz_names[@]}"; do
+    echo "-- $name"
+    tail -n 15 "$fuzz_results/$name.log"
+    if [ "$(cat "$fuzz_results/$name.status" 2>/dev/null)" != 0 ]; then
+        echo "-- $name failed"
+        fuzz_failed=1
+    fi
+done
+rm -rf "$fuzz_results"
+[ "$fuzz_failed" -eq 0 ]
 
 echo "== benchmarks"
 for bench in build/bench/bench_*; do
