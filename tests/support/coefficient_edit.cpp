@@ -1,5 +1,7 @@
 #include "coefficient_edit.h"
 
+#include "engine/check/entropy_reader.h"
+
 #include <algorithm>
 #include <cmath>
 #include <csetjmp>
@@ -196,21 +198,12 @@ struct BlockAt {
     bool present = false;
 };
 
-// The size of a DC difference's code: how many bits its magnitude takes.
-int codeSize(int difference)
-{
-    int bits = 0;
-    for (int magnitude = std::abs(difference); magnitude != 0; magnitude >>= 1)
-        ++bits;
-    return bits;
-}
-
 // Whether the difference of `value` from `previous` keeps the size of its
 // code when `value` moves by `steps`, coded whole and, as a progressive
 // coding's first scan codes it, halved.
 bool keepsCodeSize(int previous, int value, int steps)
 {
-    const auto same = [](int before, int after) { return before != 0 && codeSize(before) == codeSize(after); };
+    const auto same = [](int before, int after) { return before != 0 && valueSize(before) == valueSize(after); };
     return same(value - previous, value + steps - previous)
         && same((value >> 1) - (previous >> 1), ((value + steps) >> 1) - (previous >> 1));
 }
