@@ -280,18 +280,34 @@ void addClearDifferences(const NaturalTable& candidate, const NaturalTable& tabl
     }
 }
 
+// Whether the block borders ask for a value nearer `value` than the
+// file's `own`, and step less with it.
+bool bordersLeanTowards(int value, int own, const BorderValue& measured)
+{
+    return measured.value > 0
+        && std::fabs(std::log(value / measured.value)) < std::fabs(std::log(own / measured.value))
+        && measured.stepsWith(value) < measured.stepsWith(own);
+}
+
 // The value the strengths ask for at a damaged AC position: taken only
 // when the block borders around the blocks that use the position decide
 // for it against the file's value (see bordersDecideFor). The strengths of
 // a frequency few coefficients use allow a wide range around what they ask
-// for; the borders stand on other evidence, the pixels.
+// for; the borders stand on other evidence, the pixels. Where the
+// strengths prove the file's nonzero value wrong beyond doubt (see
+// provenWrong), it fails the picture if it stays, and the borders need
+// only lean towards the strengths' value (see bordersLeanTowards): a fine
+// frequency moves them little with any value, so they seldom decide there.
 bool confirmedByBorders(BoundedDecoder& image, int id, const TableSpread& spread, const NaturalTable& table,
                         int k, const AcJudgement& judgement, int& value)
 {
     if (judgement.expected[k] <= 0)
         return false;
     value = std::clamp(int(std::lround(judgement.expected[k])), 1, 255);
-    return bordersDecideFor(value, table[k], usedValueFromBorders(image, id, spread, table, k));
+    const BorderValue measured = usedValueFromBorders(image, id, spread, table, k);
+    return bordersDecideFor(value, table[k], measured)
+        || (table[k] > 0 && provenWrong(table[k], k, spread, judgement)
+            && bordersLeanTowards(value, table[k], measured));
 }
 
 // How far the values the borders judge lie from what the borders ask for

@@ -243,6 +243,8 @@ private slots:
     void onlyValuesShownWrongAreReplaced();
     void valueNoCatalogueHoldsIsMendedByThePicture_data();
     void valueNoCatalogueHoldsIsMendedByThePicture();
+    void garbledRunsOfACameraTableAreMendedOrFail_data();
+    void garbledRunsOfACameraTableAreMendedOrFail();
     void tinyPicturesWithDamagedTablesAreRestoredOrFail_data();
     void tinyPicturesWithDamagedTablesAreRestoredOrFail();
     void valueTakingBlocksBeyondTheRangeIsReplaced_data();
@@ -575,6 +577,66 @@ void JpegEncoderTablesTest::valueNoCatalogueHoldsIsMendedByThePicture()
         QVERIFY2(result.psnr >= own && result.psnr >= kRestored,
                  qPrintable(QString("listed at %1 dB, its own decode at %2 dB").arg(result.psnr).arg(own)));
     }
+}
+
+void JpegEncoderTablesTest::garbledRunsOfACameraTableAreMendedOrFail_data()
+{
+    QTest::addColumn<QString>("photo"); // in ../shared/photos
+    QTest::addColumn<int>("start");     // zigzag position of the first luminance value garbled
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("outcome");
+    struct Row {
+        const char* photo;
+        int start;
+        int length;
+        const char* outcome;
+    };
+    // Runs whose random bytes include values the picture cannot prove
+    // wrong, or frequencies whose borders ask for no value, keep them: the
+    // table stays damaged and the photo fails.
+    const Row rows[] = {{"camera/exif__sony-alpha-6000.jpg", 15, 11, kRestoredOutcome},
+                        {"camera/exif__sony-alpha-6000.jpg", 17, 11, kFailedOutcome},
+                        {"camera/exif__sony-alpha-6000.jpg", 30, 8, kFailedOutcome},
+                        {"camera/exif__sony-alpha-6000.jpg", 6, 12, kFailedOutcome},
+                        {"camera/qtbase-opensource-src__image1.jpg", 12, 6, kRestoredOutcome},
+                        {"camera/qtbase-opensource-src__image1.jpg", 20, 8, kFailedOutcome},
+                        {"camera/qtbase-opensource-src__image1.jpg", 5, 10, kFailedOutcome},
+                        {"camera/qtbase-opensource-src__image1.jpg", 33, 9, kFailedOutcome}};
+    for (const Row& row : rows)
+        QTest::addRow("%s, values %d to %d garbled: %s", row.photo, row.start, row.start + row.length - 1,
+                      row.outcome)
+            << QString(row.photo) << row.start << row.length << QString(row.outcome);
+}
+
+// A run of a camera's own table (no catalogue holds it) overwritten by
+// random bytes, as a damaged sector leaves it. Where the strengths of the
+// coefficients prove every garbled value wrong beyond doubt, and the block
+// borders, which step little with any value at such frequencies, lean
+// towards what the strengths ask for, the values are replaced by that and
+// the photo is listed at 35 dB or more; else it fails, never listed with a
+// wrong picture.
+void JpegEncoderTablesTest::garbledRunsOfACameraTableAreMendedOrFail()
+{
+    QFETCH(QString, photo);
+    QFETCH(int, start);
+    QFETCH(int, length);
+    QFETCH(QString, outcome);
+    if (!checkset::photosExist())
+        QSKIP("no ../shared/photos beside the project");
+    const QByteArray intact = readFileBytes(checkset::photosFolder() + "/" + photo);
+    const QList<int> tables = fixture::frameTableOffsets(intact);
+    QVERIFY2(!tables.isEmpty(), "the photo has no tables of its own");
+    const auto* own = reinterpret_cast<const quint8*>(intact.constData()) + tables.first();
+    QVERIFY2(quant::closestCatalogueTables(own, 1, quant::kTableValues / 2).isEmpty(),
+             "a catalogue table agrees with the photo's");
+    const QByteArray damaged = fixture::withGarbledRun(intact, 0, start, length, quint32(start));
+    QVERIFY2(decode(damaged) != decode(intact), "the garbled values change no pixel");
+
+    const Outcome result = repaired(intact, damaged);
+
+    QCOMPARE(QString(result.listed ? kRestoredOutcome : kFailedOutcome), outcome);
+    if (result.listed)
+        QVERIFY2(result.psnr >= kRestored, qPrintable(QString("listed at %1 dB").arg(result.psnr)));
 }
 
 void JpegEncoderTablesTest::tinyPicturesWithDamagedTablesAreRestoredOrFail_data()
