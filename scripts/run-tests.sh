@@ -23,8 +23,12 @@ cmake --build build -j "$jobs"
 echo "== sanitizer build"
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# It reads the real photos' check set the normal build made (where there is
+# one) rather than making it again.
+check_set=()
+[ -f build/tests/check-set.made ] && check_set=(-DPICTAVO_CHECK_SET_FROM="$PWD/build/tests/check-set")
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPICTAVO_SANITIZE=ON \
-    -DPICTAVO_BENCH=OFF -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+    -DPICTAVO_BENCH=OFF -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ "${check_set[@]}"
 cmake --build build-asan -j "$jobs"
 (cd build-asan && ctest "${ctest_options[@]}") | tee build-asan/ctest.log
 
