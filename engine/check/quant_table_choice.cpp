@@ -289,6 +289,17 @@ bool bordersLeanTowards(int value, int own, const BorderValue& measured)
         && measured.stepsWith(value) < measured.stepsWith(own);
 }
 
+// Whether the table's value at k stands far off its neighbours' where
+// `value` fits them: what a garbled byte among an encoder's values looks
+// like, and the value that was there.
+bool outOfLineWhereValueFits(const NaturalTable& table, int k, int value)
+{
+    NaturalTable trial;
+    std::copy(std::begin(table), std::end(table), trial);
+    trial[k] = value;
+    return oddAmongNeighbours(table, k) && !oddAmongNeighbours(trial, k);
+}
+
 // The value the strengths ask for at a damaged AC position: taken only
 // when the block borders around the blocks that use the position decide
 // for it against the file's value (see bordersDecideFor). The strengths of
@@ -298,6 +309,8 @@ bool bordersLeanTowards(int value, int own, const BorderValue& measured)
 // provenWrong), it fails the picture if it stays, and the borders need
 // only lean towards the strengths' value (see bordersLeanTowards): a fine
 // frequency moves them little with any value, so they seldom decide there.
+// So too where the table's own values, a third witness, take the
+// strengths' value in place of the file's (see outOfLineWhereValueFits).
 bool confirmedByBorders(BoundedDecoder& image, int id, const TableSpread& spread, const NaturalTable& table,
                         int k, const AcJudgement& judgement, int& value)
 {
@@ -306,7 +319,8 @@ bool confirmedByBorders(BoundedDecoder& image, int id, const TableSpread& spread
     value = std::clamp(int(std::lround(judgement.expected[k])), 1, 255);
     const BorderValue measured = usedValueFromBorders(image, id, spread, table, k);
     return bordersDecideFor(value, table[k], measured)
-        || (table[k] > 0 && provenWrong(table[k], k, spread, judgement)
+        || (table[k] > 0
+            && (provenWrong(table[k], k, spread, judgement) || outOfLineWhereValueFits(table, k, value))
             && bordersLeanTowards(value, table[k], measured));
 }
 

@@ -313,9 +313,9 @@ void JpegDamagedTablesTest::damagedPhotosAreRestoredOrFailed_data()
     }
     for (quint32 seed = 1; seed <= 3; ++seed) {
         const QByteArray own = withOwnTables(photoJpeg(15 + seed, 60));
-        // The luminance values garbled by the first two seeds are refused.
+        // The luminance values garbled by the first seed are refused.
         QTest::addRow("quarter of an own luminance table garbled, seed %u", seed)
-            << own << withQuarterGarbled(own, 0, seed) << QString(seed <= 2 ? kFailedOutcome : kRestoredOutcome);
+            << own << withQuarterGarbled(own, 0, seed) << QString(seed == 1 ? kFailedOutcome : kRestoredOutcome);
         QTest::addRow("quarter of an own chrominance table garbled, seed %u", seed)
             << own << withQuarterGarbled(own, 1, seed) << QString(kRestoredOutcome);
     }

@@ -380,7 +380,6 @@ void JpegEncoderTablesTest::damagedTablesAreRestoredOrFail_data()
         "web encoder peterson, table 0, truncated",
         "web encoder peterson, table 1, random run",
         "library preset web high, table 0, zero run",
-        "library preset web medium, table 0, truncated",
         "library preset web very high, table 0, truncated",
         "library preset web very high, table 1, random run",
         "library preset low, table 0, truncated",
@@ -599,7 +598,7 @@ void JpegEncoderTablesTest::garbledRunsOfACameraTableAreMendedOrFail_data()
                         {"camera/exif__sony-alpha-6000.jpg", 30, 8, kFailedOutcome},
                         {"camera/exif__sony-alpha-6000.jpg", 6, 12, kFailedOutcome},
                         {"camera/qtbase-opensource-src__image1.jpg", 12, 6, kRestoredOutcome},
-                        {"camera/qtbase-opensource-src__image1.jpg", 20, 8, kFailedOutcome},
+                        {"camera/qtbase-opensource-src__image1.jpg", 20, 8, kRestoredOutcome},
                         {"camera/qtbase-opensource-src__image1.jpg", 5, 10, kFailedOutcome},
                         {"camera/qtbase-opensource-src__image1.jpg", 33, 9, kFailedOutcome}};
     for (const Row& row : rows)
@@ -610,11 +609,12 @@ void JpegEncoderTablesTest::garbledRunsOfACameraTableAreMendedOrFail_data()
 
 // A run of a camera's own table (no catalogue holds it) overwritten by
 // random bytes, as a damaged sector leaves it. Where the strengths of the
-// coefficients prove every garbled value wrong beyond doubt, and the block
-// borders, which step little with any value at such frequencies, lean
-// towards what the strengths ask for, the values are replaced by that and
-// the photo is listed at 35 dB or more; else it fails, never listed with a
-// wrong picture.
+// coefficients prove every garbled value wrong beyond doubt, or find it
+// damaged where it stands far off its neighbours in the table and what
+// they ask for fits them, and the block borders, which step little with
+// any value at such frequencies, lean towards what the strengths ask for,
+// the values are replaced by that and the photo is listed at 35 dB or
+// more; else it fails, never listed with a wrong picture.
 void JpegEncoderTablesTest::garbledRunsOfACameraTableAreMendedOrFail()
 {
     QFETCH(QString, photo);
