@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-    g++ cmake ninja-build clang libclang-rt-14-dev
+    g++ cmake ninja-build clang libclang-rt-14-dev lld
     qtbase5-dev qttools5-dev qttools5-dev-tools qttranslations5-l10n
     libqt5svg5-dev libxcb1-dev pkg-config libjpeg62-turbo-dev libjpeg-turbo-progs libheif-dev libheif-examples libde265-dev
     libimage-exiftool-perl imagemagick graphicsmagick ffmpeg python3 python3-pil
